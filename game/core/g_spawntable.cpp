@@ -1,0 +1,270 @@
+#include "core/g_spawntable.h"
+
+#include "core/g_worldspawn.h"
+#include "core/name_index.h"
+#include "generations/g_dyxents.h"
+#include "generations/g_dyxtraps.h"
+#include "monsters/m_actor.h"
+#include "monsters/m_berserk.h"
+#include "monsters/m_boss2.h"
+#include "monsters/m_boss3.h"
+#include "monsters/m_brain.h"
+#include "monsters/m_chick.h"
+#include "monsters/m_flipper.h"
+#include "monsters/m_floater.h"
+#include "monsters/m_flyer.h"
+#include "monsters/m_gladiator.h"
+#include "monsters/m_gunner.h"
+#include "monsters/m_hover.h"
+#include "monsters/m_infantry.h"
+#include "monsters/m_insane.h"
+#include "monsters/m_jorg.h"
+#include "monsters/m_medic.h"
+#include "monsters/m_mutant.h"
+#include "monsters/m_parasite.h"
+#include "monsters/m_soldier.h"
+#include "monsters/m_supertank.h"
+#include "monsters/m_tank.h"
+#include "monsters/m_ulk0_zink.h"
+#include "monsters/m_ulk1_bd19.h"
+#include "monsters/m_ulk1_commander.h"
+#include "monsters/m_ulk1_doctor.h"
+#include "monsters/m_ulk1_dog.h"
+#include "monsters/m_ulk1_general.h"
+#include "monsters/m_ulk1_mutant.h"
+#include "monsters/m_ulk1_officer.h"
+#include "monsters/m_ulk1_priest.h"
+#include "monsters/m_ulk1_sa.h"
+#include "monsters/m_ulk1_ss.h"
+#include "monsters/m_ulk2_actor.h"
+#include "monsters/m_ulk2_commando.h"
+#include "monsters/m_ulk2_dude.h"
+#include "monsters/m_ulk2_fatdude.h"
+#include "monsters/m_ulk2_head.h"
+#include "monsters/m_ulk2_medic.h"
+#include "monsters/m_ulk2_monkey.h"
+#include "monsters/m_ulk2_pinky.h"
+#include "monsters/m_ulk2_sarge.h"
+#include "monsters/m_ulk2_skeleton.h"
+#include "monsters/m_ulk2_skull.h"
+#include "monsters/m_ulk2_skullspawner.h"
+#include "monsters/m_ulk2_spider.h"
+#include "monsters/m_ulk2_spiderchild.h"
+#include "monsters/m_ulk2_super.h"
+#include "monsters/m_ulk2_uberdog.h"
+#include "player/g_health.h"
+#include "player/p_spots.h"
+#include "world/g_barrel.h"
+#include "world/g_button.h"
+#include "world/g_clock.h"
+#include "world/g_door.h"
+#include "world/g_func.h"
+#include "world/g_laser.h"
+#include "world/g_light.h"
+#include "world/g_misc.h"
+#include "world/g_path.h"
+#include "world/g_plat.h"
+#include "world/g_secretdoor.h"
+#include "world/g_ship.h"
+#include "world/g_target.h"
+#include "world/g_teleporter.h"
+#include "world/g_train.h"
+#include "world/g_trigger.h"
+#include "world/g_turret.h"
+#include "world/g_wall.h"
+
+namespace {
+
+constexpr spawn_t spawns[] = {
+    {"worldspawn", SP_worldspawn},
+
+    {"func_plat", SP_func_plat},
+    {"func_button", SP_func_button},
+    {"func_door", SP_func_door},
+    {"func_door_secret", SP_func_door_secret},
+    {"func_door_rotating", SP_func_door_rotating},
+    {"func_rotating", SP_func_rotating},
+    {"func_train", SP_func_train},
+    {"func_water", SP_func_water},
+    {"func_conveyor", SP_func_conveyor},
+    {"func_timer", SP_func_timer},
+    {"func_killbox", SP_func_killbox},
+    {"trigger_elevator", SP_trigger_elevator},
+
+    {"trigger_always", SP_trigger_always},
+    {"trigger_once", SP_trigger_once},
+    {"trigger_multiple", SP_trigger_multiple},
+    {"trigger_relay", SP_trigger_relay},
+    {"trigger_push", SP_trigger_push},
+    {"trigger_hurt", SP_trigger_hurt},
+    {"trigger_key", SP_trigger_key},
+    {"trigger_counter", SP_trigger_counter},
+    {"trigger_gravity", SP_trigger_gravity},
+    {"trigger_monsterjump", SP_trigger_monsterjump},
+
+    {"target_temp_entity", SP_target_temp_entity},
+    {"target_speaker", SP_target_speaker},
+    {"target_explosion", SP_target_explosion},
+    {"target_changelevel", SP_target_changelevel},
+    {"target_secret", SP_target_secret},
+    {"target_goal", SP_target_goal},
+    {"target_splash", SP_target_splash},
+    {"target_spawner", SP_target_spawner},
+    {"target_blaster", SP_target_blaster},
+    {"target_crosslevel_trigger", SP_target_crosslevel_trigger},
+    {"target_crosslevel_target", SP_target_crosslevel_target},
+    {"target_laser", SP_target_laser},
+    {"target_help", SP_target_help},
+    {"target_lightramp", SP_target_lightramp},
+    {"target_earthquake", SP_target_earthquake},
+
+    {"func_areaportal", SP_func_areaportal},
+    {"func_clock", SP_func_clock},
+    {"func_wall", SP_func_wall},
+    {"func_object", SP_func_object},
+    {"func_explosive", SP_func_explosive},
+    {"target_character", SP_target_character},
+    {"target_string", SP_target_string},
+    {"viewthing", SP_viewthing},
+    {"light", SP_light},
+    {"light_mine1", SP_light_mine1},
+    {"light_mine2", SP_light_mine2},
+    {"info_null", SP_info_null},
+    {"func_group", SP_info_null},
+    {"info_notnull", SP_info_notnull},
+    {"path_corner", SP_path_corner},
+    {"point_combat", SP_point_combat},
+    {"misc_explobox", SP_misc_explobox},
+    {"misc_banner", SP_misc_banner},
+    {"misc_satellite_dish", SP_misc_satellite_dish},
+    {"misc_gib_arm", SP_misc_gib_arm},
+    {"misc_gib_leg", SP_misc_gib_leg},
+    {"misc_gib_head", SP_misc_gib_head},
+    {"misc_deadsoldier", SP_misc_deadsoldier},
+    {"misc_viper", SP_misc_viper},
+    {"misc_viper_bomb", SP_misc_viper_bomb},
+    {"misc_bigviper", SP_misc_bigviper},
+    {"misc_strogg_ship", SP_misc_strogg_ship},
+    {"misc_teleporter", SP_misc_teleporter},
+    {"misc_teleporter_dest", SP_misc_teleporter_dest},
+    {"misc_blackhole", SP_misc_blackhole},
+    {"misc_eastertank", SP_misc_eastertank},
+    {"misc_easterchick", SP_misc_easterchick},
+    {"misc_easterchick2", SP_misc_easterchick2},
+    {"monster_commander_body", SP_monster_commander_body},
+
+    {"turret_breach", SP_turret_breach},
+    {"turret_base", SP_turret_base},
+    {"turret_driver", SP_turret_driver},
+
+    {"info_player_start", SP_info_player_start},
+    {"info_player_deathmatch", SP_info_player_deathmatch},
+    {"info_player_coop", SP_info_player_coop},
+    {"info_player_intermission", SP_info_player_intermission},
+
+    {"item_health", SP_item_health},
+    {"item_health_small", SP_item_health_small},
+    {"item_health_large", SP_item_health_large},
+    {"item_health_mega", SP_item_health_mega},
+    {"item_ulk3_healthS", SP_item_zw_health},
+    {"item_ulk3_healthL", SP_item_zw_health_large},
+    {"item_ulk3_megahealth", SP_item_zw_health_mega},
+    {"item_ulk2_healthM", SP_item_d_health},
+    {"item_ulk2_healthS", SP_item_d_health_small},
+    {"item_ulk2_healthL", SP_item_d_health_large},
+    {"item_ulk2_megahealth", SP_item_d_health_mega},
+    {"item_ulk1_healthS", SP_item_ulk1_healthS},
+    {"item_ulk1_healthM", SP_item_ulk1_healthM},
+    {"item_ulk1_healthL", SP_item_ulk1_healthL},
+    {"item_ulk1_megahealth", SP_item_ulk1_megahealth},
+
+    {"info_player_team1", SP_info_player_team1},
+    {"info_player_team2", SP_info_player_team2},
+    {"target_ulk3_trap", SP_ulk3_target_trap},
+    {"target_ulk3_lavaball", SP_ulk3_target_lavaball},
+    {"misc_ctf_banner", SP_misc_ctf_banner},
+    {"misc_ctf_small_banner", SP_misc_ctf_small_banner},
+    {"misc_ulk3_large_flame", SP_zw_misc_large_flame},
+    {"misc_ulk3_small_flame", SP_zw_misc_small_flame},
+    {"misc_ulk3_torch", SP_zw_misc_torch},
+    {"misc_ulk3_light_globe", SP_zw_misc_globe},
+    {"misc_ulk2_barrel", SP_d_misc_barrel},
+    {"misc_ulk2_bigtorch", SP_misc_ulk2_bigtorch},
+    {"misc_ulk2_bigtree", SP_misc_ulk2_bigtree},
+    {"misc_ulk2_candleabra", SP_misc_ulk2_candleabra},
+    {"misc_ulk1_armored", SP_misc_ulk1_armored},
+    {"misc_ulk1_cageskel", SP_misc_ulk1_cageskel},
+    {"misc_ulk1_flag", SP_misc_ulk1_flag},
+    {"misc_ulk1_barrel", SP_misc_ulk1_barrel},
+    {"misc_ulk1_barrelwide", SP_misc_ulk1_barrelwide},
+    {"misc_ulk1_bed", SP_misc_ulk1_bed},
+    {"misc_ulk1_plant", SP_misc_ulk1_plant},
+    {"misc_ulk1_skelhang", SP_misc_ulk1_skelhang},
+    {"misc_ulk1_cage", SP_misc_ulk1_cage},
+    {"misc_ulk1_skeleton", SP_misc_ulk1_skeleton},
+    {"misc_ulk1_pot", SP_misc_ulk1_pot},
+
+    {"misc_actor", SP_misc_actor},
+    {"target_actor", SP_target_actor},
+    {"misc_insane", SP_misc_insane},
+    {"misc_ulk0_zink", SP_misc_ulk0_zink},
+    {"misc_ulk2_actor", SP_misc_ulk2_actor},
+    {"monster_berserk", SP_monster_berserk},
+    {"monster_gladiator", SP_monster_gladiator},
+    {"monster_gunner", SP_monster_gunner},
+    {"monster_infantry", SP_monster_infantry},
+    {"monster_soldier_light", SP_monster_soldier_light},
+    {"monster_soldier", SP_monster_soldier},
+    {"monster_soldier_ss", SP_monster_soldier_ss},
+    {"monster_tank", SP_monster_tank},
+    {"monster_tank_commander", SP_monster_tank},
+    {"monster_medic", SP_monster_medic},
+    {"monster_flipper", SP_monster_flipper},
+    {"monster_chick", SP_monster_chick},
+    {"monster_parasite", SP_monster_parasite},
+    {"monster_flyer", SP_monster_flyer},
+    {"monster_brain", SP_monster_brain},
+    {"monster_floater", SP_monster_floater},
+    {"monster_hover", SP_monster_hover},
+    {"monster_mutant", SP_monster_mutant},
+    {"monster_supertank", SP_monster_supertank},
+    {"monster_boss2", SP_monster_boss2},
+    {"monster_boss3_stand", SP_monster_boss3_stand},
+    {"monster_jorg", SP_monster_jorg},
+    {"monster_ulk2_super", SP_monster_ulk2_super},
+    {"monster_ulk2_uberdog", SP_monster_ulk2_cu},
+    {"monster_ulk2_pinky", SP_monster_ulk2_pinky},
+    {"monster_ulk2_monkey", SP_monster_ulk2_monkey},
+    {"monster_ulk2_dude", SP_monster_ulk2_dude},
+    {"monster_ulk2_sarge", SP_monster_ulk2_sarge},
+    {"monster_ulk2_head", SP_monster_ulk2_head},
+    {"monster_ulk2_skull", SP_monster_ulk2_skull},
+    {"monster_ulk2_medic", SP_monster_ulk2_medic},
+    {"monster_ulk2_skeleton", SP_monster_ulk2_skeleton},
+    {"monster_ulk2_commando", SP_monster_ulk2_commando},
+    {"monster_ulk2_fatdude", SP_monster_ulk2_fatdude},
+    {"monster_ulk2_spider", SP_monster_ulk2_spider},
+    {"monster_ulk2_skullspawner", SP_monster_ulk2_skullspawner},
+    {"monster_ulk2_spiderchild", SP_monster_ulk2_spiderchild},
+    {"monster_ulk1_sa", SP_monster_ulk1_sa},
+    {"monster_ulk1_ss", SP_monster_ulk1_ss},
+    {"monster_ulk1_dog", SP_monster_ulk1_dog},
+    {"monster_ulk1_bd19", SP_monster_ulk1_bd19},
+    {"monster_ulk1_officer", SP_monster_ulk1_officer},
+    {"monster_ulk1_mutant", SP_monster_ulk1_mutant},
+    {"monster_ulk1_doctor", SP_monster_ulk1_doctor},
+    {"monster_ulk1_commander", SP_monster_ulk1_commander},
+    {"monster_ulk1_general", SP_monster_ulk1_general},
+    {"monster_ulk1_priest", SP_monster_ulk1_priest},
+};
+
+}  // namespace
+
+std::span<const spawn_t> SpawnTable() {
+    return spawns;
+}
+
+const spawn_t* FindSpawn(std::string_view classname) {
+    static const name_index_t index(spawns, &spawn_t::name);
+    return index.FindExact(classname);
+}

@@ -1,0 +1,4 @@
+// The server console's "sv" commands.
+#pragma once
+
+void ServerCommand();

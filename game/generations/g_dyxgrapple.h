@@ -1,0 +1,10 @@
+// The grapple, as a weapon and off-hand.
+#pragma once
+
+#include "core/g_local.h"
+
+void CTFWeapon_Grapple(edict_t* ent);
+void Offhand_Grapple_Fire(edict_t* ent);
+void Offhand_Grapple_Drop(edict_t* ent);
+void CTFPlayerResetGrapple(edict_t* ent);
+void CTFGrapplePull(edict_t* hook);

@@ -1,0 +1,6 @@
+// The map list and its rotation.
+#pragma once
+
+void InitMapList();
+bool GenMapListAlive();
+const char* GenNextMap();

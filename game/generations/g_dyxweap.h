@@ -1,0 +1,13 @@
+// The projectiles of the earlier generations.
+#pragma once
+
+#include "core/g_local.h"
+
+void zw_fire_nail(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed, bool super);
+void zw_fire_rocket(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed, int radius_damage,
+                    float radius);
+void d_fire_rocket(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed, int radius_damage,
+                   float radius);
+void w_fire_rocket(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed, int radius_damage,
+                   float radius);
+void zink_fire_raygunshot(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed);

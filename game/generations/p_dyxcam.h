@@ -1,0 +1,15 @@
+// The third-person camera.
+#pragma once
+
+#include "core/g_local.h"
+
+void Cmd_Chasecam_Toggle(edict_t* ent);
+void ChasecamStart(edict_t* ent);
+void ChasecamRemove(edict_t* ent);
+void CheckChasecam_Viewent(edict_t* ent);
+
+// Frees the camera and the body, if the player has them, and leaves the player's own looks alone.
+void ChasecamRelease(edict_t* ent);
+
+// For the end of a level or a game: gives back every body's client record and forgets every camera.
+void ChasecamReleaseAll();

@@ -1,0 +1,5 @@
+#pragma once
+
+struct edict_t;
+
+void SP_misc_insane(edict_t* self);

@@ -1,0 +1,5 @@
+#pragma once
+
+struct edict_t;
+
+void SP_monster_ulk2_sarge(edict_t* self);

@@ -1,0 +1,692 @@
+// Do-nothing bodies for what is called but not yet built.
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+// clang-format off
+
+// core/g_save.h
+#include "core/g_save.h"
+void WriteGame(const char* filename, qboolean autosave) {}
+void ReadGame(const char* filename) {}
+void WriteLevel(const char* filename) {}
+void ReadLevel(const char* filename) {}
+
+// core/g_svcmds.h
+#include "core/g_svcmds.h"
+void ServerCommand() {}
+
+// core/g_ipfilter.h
+#include "core/g_ipfilter.h"
+bool SV_FilterPacket(std::string_view address) { return {}; }
+void ClearIpFilters() {}
+
+// player/g_itemlist.h
+#include "player/g_itemlist.h"
+void InitItems() {}
+void SetItemNames() {}
+void PrecacheItem(const gitem_t* item) {}
+const gitem_t* FindItem(std::string_view pickup_name) { return {}; }
+const gitem_t* FindItemByClassname(std::string_view classname) { return {}; }
+const gitem_t* GetItemByIndex(int index) { return {}; }
+item_id_t ArmorIndex(const edict_t* ent) { return {}; }
+powerarmorkind_t PowerArmorType(const edict_t* ent) { return {}; }
+const gitem_t itemlist[ITEM_COUNT + 1] = {};
+
+// player/g_items.h
+#include "player/g_items.h"
+void Touch_Item(edict_t* ent, edict_t* other, const cplane_t& plane, const csurface_t& surf) {}
+void GiveAsWorldItem(edict_t* player, const gitem_t* item) {}
+bool CanDropItem(const gitem_t* item) { return {}; }
+edict_t* Drop_Item(edict_t* ent, const gitem_t* item) { return {}; }
+
+// player/g_ammo.h
+#include "player/g_ammo.h"
+bool Add_Ammo(edict_t* ent, const gitem_t* item, int count) { return {}; }
+
+// player/g_health.h
+#include "player/g_health.h"
+void SP_item_health(edict_t* self) {}
+void SP_item_health_small(edict_t* self) {}
+void SP_item_health_large(edict_t* self) {}
+void SP_item_health_mega(edict_t* self) {}
+void SP_item_zw_health(edict_t* self) {}
+void SP_item_zw_health_large(edict_t* self) {}
+void SP_item_zw_health_mega(edict_t* self) {}
+void SP_item_d_health(edict_t* self) {}
+void SP_item_d_health_small(edict_t* self) {}
+void SP_item_d_health_large(edict_t* self) {}
+void SP_item_d_health_mega(edict_t* self) {}
+void SP_item_ulk1_healthS(edict_t* self) {}
+void SP_item_ulk1_healthM(edict_t* self) {}
+void SP_item_ulk1_healthL(edict_t* self) {}
+void SP_item_ulk1_megahealth(edict_t* self) {}
+
+// player/g_itemspawn.h
+#include "player/g_itemspawn.h"
+void SpawnItem(edict_t* ent, const gitem_t* item) {}
+void SetRespawn(edict_t* ent, float delay) {}
+
+// player/g_combat.h
+#include "player/g_combat.h"
+void T_Damage(edict_t* targ, edict_t* inflictor, edict_t* attacker, vec3_t dir, vec3_t point, vec3_t normal, int damage, int knockback, dmgflags_t dflags, means_of_death_t mod) {}
+void T_RadiusDamage(edict_t* inflictor, edict_t* attacker, float damage, const edict_t* ignore, float radius, means_of_death_t mod) {}
+bool CanDamage(const edict_t* targ, const edict_t* inflictor) { return {}; }
+bool CheckTeamDamage(const edict_t* targ, const edict_t* attacker) { return {}; }
+
+// player/g_hitscan.h
+#include "player/g_hitscan.h"
+void fire_bullet(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int kick, int hspread, int vspread, means_of_death_t mod) {}
+void fire_shotgun(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int kick, int hspread, int vspread, int count, means_of_death_t mod) {}
+void fire_rail(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int kick) {}
+bool fire_hit(edict_t* self, vec3_t aim, int damage, int kick) { return {}; }
+
+// player/g_weapon.h
+#include "player/g_weapon.h"
+void fire_blaster(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed, effects_t effect, bool hyper) {}
+void fire_grenade(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed, float timer, float damage_radius) {}
+void fire_grenade2(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed, float timer, float damage_radius, bool held) {}
+void fire_rocket(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed, float damage_radius, int radius_damage) {}
+void fire_bfg(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed, float damage_radius) {}
+
+// player/g_explosion.h
+#include "player/g_explosion.h"
+void GenGrenExplode(edict_t* ent, const vec3_t& origin) {}
+void GenRockExplode(edict_t* ent, const vec3_t& origin) {}
+
+// player/p_weapon.h
+#include "player/p_weapon.h"
+void Think_Weapon(edict_t* ent) {}
+void Weapon_Generic(edict_t* ent, const weapon_frames_t& frames, think_fn* fire) {}
+void ChangeWeapon(edict_t* ent) {}
+void NoAmmoWeaponChange(edict_t* ent) {}
+void ShowGun(edict_t* ent) {}
+vec3_t P_ProjectSource(const gclient_t* client, const vec3_t& point, vec3_t distance, const vec3_t& forward, const vec3_t& right) { return {}; }
+void PlayerNoise(edict_t* who, const vec3_t& where, playernoise_t type) {}
+
+// generations/g_dyxitems.h
+#include "generations/g_dyxitems.h"
+const gitem_t* GiveNewItem(const gitem_t* item, player_class_t player_class) { return {}; }
+
+// generations/g_dyxweap.h
+#include "generations/g_dyxweap.h"
+void zw_fire_nail(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed, bool super) {}
+void zw_fire_rocket(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed, int radius_damage, float radius) {}
+void d_fire_rocket(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed, int radius_damage, float radius) {}
+void w_fire_rocket(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed, int radius_damage, float radius) {}
+void zink_fire_raygunshot(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed) {}
+
+// player/p_client.h
+#include "player/p_client.h"
+qboolean ClientConnect(edict_t* ent, char* userinfo) { return {}; }
+void ClientBegin(edict_t* ent) {}
+void ClientUserinfoChanged(edict_t* ent, char* userinfo) {}
+void ClientDisconnect(edict_t* ent) {}
+
+// player/p_spawn.h
+#include "player/p_spawn.h"
+void InitClientPersistant(gclient_t* client) {}
+void InitClientResp(gclient_t* client) {}
+void SaveClientData() {}
+void FetchClientEntData(edict_t* ent) {}
+void PutClientInServer(edict_t* ent) {}
+void respawn(edict_t* self) {}
+
+// player/p_spots.h
+#include "player/p_spots.h"
+void SP_info_player_start(edict_t* self) {}
+void SP_info_player_deathmatch(edict_t* self) {}
+void SP_info_player_coop(edict_t* self) {}
+void SP_info_player_intermission(edict_t* self) {}
+void SP_info_player_team1(edict_t* self) {}
+void SP_info_player_team2(edict_t* self) {}
+void SelectSpawnPoint(edict_t* ent, vec3_t& origin, vec3_t& angles) {}
+
+// player/p_corpse.h
+#include "player/p_corpse.h"
+void InitBodyQue() {}
+void CopyToBodyQue(edict_t* ent) {}
+
+// player/p_think.h
+#include "player/p_think.h"
+void ClientThink(edict_t* ent, usercmd_t* ucmd) {}
+void ClientBeginServerFrame(edict_t* ent) {}
+
+// player/p_death.h
+#include "player/p_death.h"
+void player_die(edict_t* self, edict_t* inflictor, edict_t* attacker, int damage, const vec3_t& point) {}
+
+// player/p_view.h
+#include "player/p_view.h"
+void ClientEndServerFrame(edict_t* ent) {}
+
+// player/p_intermission.h
+#include "player/p_intermission.h"
+void BeginIntermission(edict_t* targ) {}
+void MoveClientToIntermission(edict_t* ent) {}
+
+// player/g_cmds.h
+#include "player/g_cmds.h"
+void ClientCommand(edict_t* ent) {}
+
+// player/g_inventory.h
+#include "player/g_inventory.h"
+void ValidateSelectedItem(edict_t* ent) {}
+
+// player/g_chat.h
+#include "player/g_chat.h"
+bool OnSameTeam(const edict_t* a, const edict_t* b) { return {}; }
+
+// player/p_trail.h
+#include "player/p_trail.h"
+void PlayerTrail_Init() {}
+void PlayerTrail_Add(const vec3_t& spot) {}
+edict_t* PlayerTrail_LastSpot() { return {}; }
+edict_t* PlayerTrail_PickFirst(edict_t* monster) { return {}; }
+edict_t* PlayerTrail_PickNext(edict_t* monster) { return {}; }
+
+// generations/g_dyx.h
+#include "generations/g_dyx.h"
+void GenInit() {}
+void DYXCalculateTeamScores() {}
+bool GenCheckRBCTFRules() { return {}; }
+bool GenCheckTeamRules() { return {}; }
+
+// generations/g_dyxclass.h
+#include "generations/g_dyxclass.h"
+const char* GenClassName(player_class_t player_class) { return ""; }
+player_class_t GetRandomClass() { return {}; }
+bool GenStartClient(edict_t* ent) { return {}; }
+
+// generations/g_dyxskins.h
+#include "generations/g_dyxskins.h"
+void GenAssignModel(edict_t* ent, std::string_view model_and_skin) {}
+
+// generations/g_dyxutil.h
+#include "generations/g_dyxutil.h"
+void GenClientRespawnFX(edict_t* ent) {}
+void HaskTeleporterSplash(const vec3_t& origin, const vec3_t& angles) {}
+void GenZWTeleportSounds2(edict_t* first, edict_t* second) {}
+edict_t* loc_findradius(edict_t* from, const vec3_t& point, float radius) { return {}; }
+bool loc_CanSee(const edict_t* targ, const edict_t* viewer) { return {}; }
+
+// world/g_gibs.h
+#include "world/g_gibs.h"
+void ThrowGib(edict_t* self, const char* model, int damage, gibkind_t kind) {}
+void ThrowHead(edict_t* self, const char* model, int damage, gibkind_t kind) {}
+void ThrowClientHead(edict_t* self, int damage) {}
+void ThrowDebris(edict_t* self, const char* model, float speed, const vec3_t& origin) {}
+void BecomeExplosion1(edict_t* self) {}
+void BecomeExplosion2(edict_t* self) {}
+
+// player/g_vote.h
+#include "player/g_vote.h"
+void Cmd_Warp_f(edict_t* ent) {}
+void Cmd_Vote_f(edict_t* ent, bool yes) {}
+
+// generations/g_dyxctf.h
+#include "generations/g_dyxctf.h"
+void GenTryCTF() {}
+const char* CTFTeamName(team_t team) { return ""; }
+void CTFAssignTeam(gclient_t* who) {}
+void CTFTeam_f(edict_t* ent) {}
+void CTFFlagSetup(edict_t* ent) {}
+bool CTFPickup_Flag(edict_t* ent, edict_t* other) { return {}; }
+void CTFDrop_Flag(edict_t* ent, const gitem_t* item) {}
+void CTFDeadDropFlag(edict_t* ent) {}
+void CTFResetFlag(team_t team) {}
+void CTFEffects(edict_t* player) {}
+void CTFFragBonuses(edict_t* targ, edict_t* inflictor, edict_t* attacker) {}
+void CTFCheckHurtCarrier(edict_t* targ, edict_t* attacker) {}
+
+// generations/g_dyxtech.h
+#include "generations/g_dyxtech.h"
+void CTFSetupTechSpawn() {}
+void CTFRespawnTech(edict_t* ent) {}
+bool CTFPickup_Tech(edict_t* ent, edict_t* other) { return {}; }
+void CTFDrop_Tech(edict_t* ent, const gitem_t* item) {}
+void CTFDeadDropTech(edict_t* ent) {}
+const gitem_t* CTFWhat_Tech(const edict_t* ent) { return {}; }
+int CTFApplyResistance(edict_t* ent, int damage) { return damage; }
+int CTFApplyStrength(const edict_t* ent, int damage) { return damage; }
+bool CTFApplyStrengthSound(edict_t* ent) { return {}; }
+bool CTFApplyHaste(const edict_t* ent) { return {}; }
+void CTFApplyHasteSound(edict_t* ent) {}
+void CTFApplyRegeneration(edict_t* ent) {}
+bool CTFHasRegeneration(const edict_t* ent) { return {}; }
+
+// generations/g_dyxgrapple.h
+#include "generations/g_dyxgrapple.h"
+void CTFWeapon_Grapple(edict_t* ent) {}
+void Offhand_Grapple_Fire(edict_t* ent) {}
+void Offhand_Grapple_Drop(edict_t* ent) {}
+void CTFPlayerResetGrapple(edict_t* ent) {}
+void CTFGrapplePull(edict_t* hook) {}
+
+// generations/g_dyxctfhud.h
+#include "generations/g_dyxctfhud.h"
+void SetCTFStats(edict_t* ent) {}
+void CTFID_f(edict_t* ent) {}
+
+// generations/g_dyxchat.h
+#include "generations/g_dyxchat.h"
+void CTFSay_Team(edict_t* who, std::string_view message) {}
+
+// generations/g_dyxscore.h
+#include "generations/g_dyxscore.h"
+layout_t CTFScoreboardMessage(const edict_t* viewer) { return {}; }
+layout_t GenRBScoreboardMessage() { return {}; }
+layout_t GenTeamScoreboard() { return {}; }
+
+// generations/p_dyxcam.h
+#include "generations/p_dyxcam.h"
+void Cmd_Chasecam_Toggle(edict_t* ent) {}
+void ChasecamStart(edict_t* ent) {}
+void ChasecamRemove(edict_t* ent) {}
+void CheckChasecam_Viewent(edict_t* ent) {}
+void ChasecamRelease(edict_t* ent) {}
+void ChasecamReleaseAll() {}
+
+// generations/g_dyxmaps.h
+#include "generations/g_dyxmaps.h"
+void InitMapList() {}
+bool GenMapListAlive() { return {}; }
+const char* GenNextMap() { return ""; }
+
+// generations/p_dyxmusic.h
+#include "generations/p_dyxmusic.h"
+void music_init() {}
+void music_play_song() {}
+void music_stop_song() {}
+
+// bots/bot_spawn.h
+#include "bots/bot_spawn.h"
+void BotSpawn_InitGame() {}
+void BotSpawn_LevelStarted() {}
+void BotSpawn_PlayerEntered() {}
+void BotSpawn_VacateSlot(edict_t* ent) {}
+void BotSpawn_SpawnBot(const char* team, const char* name, const char* skin, const char* userinfo) {}
+void BotSpawn_RemoveBot(const char* name) {}
+void BotSpawn_Respawn(edict_t* self) {}
+
+// bots/bot_items.h
+#include "bots/bot_items.h"
+void BotItem_PlayerAdded(edict_t* ent) {}
+void BotItem_PlayerRemoved(edict_t* ent) {}
+
+// bots/bot_nodes.h
+#include "bots/bot_nodes.h"
+void BotNode_PathMap(edict_t* self) {}
+void BotNode_GrapFired(edict_t* hook) {}
+void BotNode_SaveNodes() {}
+
+// bots/bot_cmds.h
+#include "bots/bot_cmds.h"
+bool BotCmd_Commands(edict_t* ent) { return {}; }
+
+// world/g_plat.h
+#include "world/g_plat.h"
+void SP_func_plat(edict_t* self) {}
+
+// world/g_button.h
+#include "world/g_button.h"
+void SP_func_button(edict_t* self) {}
+
+// world/g_door.h
+#include "world/g_door.h"
+void SP_func_door(edict_t* self) {}
+void SP_func_door_rotating(edict_t* self) {}
+void SP_func_water(edict_t* self) {}
+
+// world/g_secretdoor.h
+#include "world/g_secretdoor.h"
+void SP_func_door_secret(edict_t* self) {}
+
+// world/g_train.h
+#include "world/g_train.h"
+void SP_func_train(edict_t* self) {}
+void SP_trigger_elevator(edict_t* self) {}
+
+// world/g_func.h
+#include "world/g_func.h"
+void SP_func_rotating(edict_t* self) {}
+void SP_func_timer(edict_t* self) {}
+void SP_func_conveyor(edict_t* self) {}
+void SP_func_killbox(edict_t* self) {}
+
+// world/g_trigger.h
+#include "world/g_trigger.h"
+void SP_trigger_always(edict_t* self) {}
+void SP_trigger_once(edict_t* self) {}
+void SP_trigger_multiple(edict_t* self) {}
+void SP_trigger_relay(edict_t* self) {}
+void SP_trigger_push(edict_t* self) {}
+void SP_trigger_hurt(edict_t* self) {}
+void SP_trigger_key(edict_t* self) {}
+void SP_trigger_counter(edict_t* self) {}
+void SP_trigger_gravity(edict_t* self) {}
+void SP_trigger_monsterjump(edict_t* self) {}
+
+// world/g_target.h
+#include "world/g_target.h"
+void SP_target_temp_entity(edict_t* self) {}
+void SP_target_speaker(edict_t* self) {}
+void SP_target_explosion(edict_t* self) {}
+void SP_target_changelevel(edict_t* self) {}
+void SP_target_secret(edict_t* self) {}
+void SP_target_goal(edict_t* self) {}
+void SP_target_splash(edict_t* self) {}
+void SP_target_spawner(edict_t* self) {}
+void SP_target_blaster(edict_t* self) {}
+void SP_target_crosslevel_trigger(edict_t* self) {}
+void SP_target_crosslevel_target(edict_t* self) {}
+void SP_target_help(edict_t* self) {}
+void SP_target_earthquake(edict_t* self) {}
+
+// world/g_laser.h
+#include "world/g_laser.h"
+void SP_target_laser(edict_t* self) {}
+
+// world/g_light.h
+#include "world/g_light.h"
+void SP_light(edict_t* self) {}
+void SP_target_lightramp(edict_t* self) {}
+
+// world/g_wall.h
+#include "world/g_wall.h"
+void SP_func_areaportal(edict_t* self) {}
+void SP_func_wall(edict_t* self) {}
+void SP_func_object(edict_t* self) {}
+void SP_func_explosive(edict_t* self) {}
+
+// world/g_barrel.h
+#include "world/g_barrel.h"
+void SP_misc_explobox(edict_t* self) {}
+void SP_d_misc_barrel(edict_t* self) {}
+
+// world/g_clock.h
+#include "world/g_clock.h"
+void SP_func_clock(edict_t* self) {}
+void SP_target_character(edict_t* self) {}
+void SP_target_string(edict_t* self) {}
+
+// world/g_path.h
+#include "world/g_path.h"
+void SP_info_null(edict_t* self) {}
+void SP_info_notnull(edict_t* self) {}
+void SP_path_corner(edict_t* self) {}
+void SP_point_combat(edict_t* self) {}
+
+// world/g_ship.h
+#include "world/g_ship.h"
+void SP_misc_viper(edict_t* self) {}
+void SP_misc_viper_bomb(edict_t* self) {}
+void SP_misc_strogg_ship(edict_t* self) {}
+
+// world/g_misc.h
+#include "world/g_misc.h"
+void SP_viewthing(edict_t* self) {}
+void SP_light_mine1(edict_t* self) {}
+void SP_light_mine2(edict_t* self) {}
+void SP_misc_banner(edict_t* self) {}
+void SP_misc_satellite_dish(edict_t* self) {}
+void SP_misc_gib_arm(edict_t* self) {}
+void SP_misc_gib_leg(edict_t* self) {}
+void SP_misc_gib_head(edict_t* self) {}
+void SP_misc_deadsoldier(edict_t* self) {}
+void SP_misc_bigviper(edict_t* self) {}
+void SP_misc_blackhole(edict_t* self) {}
+void SP_misc_eastertank(edict_t* self) {}
+void SP_misc_easterchick(edict_t* self) {}
+void SP_misc_easterchick2(edict_t* self) {}
+void SP_monster_commander_body(edict_t* self) {}
+
+// world/g_teleporter.h
+#include "world/g_teleporter.h"
+void SP_misc_teleporter(edict_t* self) {}
+void SP_misc_teleporter_dest(edict_t* self) {}
+
+// world/g_turret.h
+#include "world/g_turret.h"
+void SP_turret_breach(edict_t* self) {}
+void SP_turret_base(edict_t* self) {}
+void SP_turret_driver(edict_t* self) {}
+
+// generations/g_dyxents.h
+#include "generations/g_dyxents.h"
+void SP_zw_misc_globe(edict_t* self) {}
+void SP_zw_misc_small_flame(edict_t* self) {}
+void SP_zw_misc_large_flame(edict_t* self) {}
+void SP_zw_misc_torch(edict_t* self) {}
+void SP_misc_ulk2_bigtorch(edict_t* self) {}
+void SP_misc_ulk2_bigtree(edict_t* self) {}
+void SP_misc_ulk2_candleabra(edict_t* self) {}
+void SP_misc_ulk1_armored(edict_t* self) {}
+void SP_misc_ulk1_cageskel(edict_t* self) {}
+void SP_misc_ulk1_flag(edict_t* self) {}
+void SP_misc_ulk1_barrel(edict_t* self) {}
+void SP_misc_ulk1_barrelwide(edict_t* self) {}
+void SP_misc_ulk1_bed(edict_t* self) {}
+void SP_misc_ulk1_plant(edict_t* self) {}
+void SP_misc_ulk1_skelhang(edict_t* self) {}
+void SP_misc_ulk1_cage(edict_t* self) {}
+void SP_misc_ulk1_skeleton(edict_t* self) {}
+void SP_misc_ulk1_pot(edict_t* self) {}
+void SP_misc_ctf_banner(edict_t* self) {}
+void SP_misc_ctf_small_banner(edict_t* self) {}
+
+// generations/g_dyxtraps.h
+#include "generations/g_dyxtraps.h"
+void SP_ulk3_target_trap(edict_t* self) {}
+void SP_ulk3_target_lavaball(edict_t* self) {}
+
+// monsters/g_ai.h
+#include "monsters/g_ai.h"
+void AI_SetSightClient() {}
+bool visible(const edict_t* self, const edict_t* other) { return {}; }
+bool infront(const edict_t* self, const edict_t* other) { return {}; }
+void FoundTarget(edict_t* self) {}
+
+// monsters/g_monster.h
+#include "monsters/g_monster.h"
+void M_CheckGround(edict_t* ent) {}
+void M_droptofloor(edict_t* ent) {}
+void monster_death_use(edict_t* self) {}
+
+// monsters/m_move.h
+#include "monsters/m_move.h"
+bool M_CheckBottom(const edict_t* ent) { return {}; }
+bool M_walkmove(edict_t* ent, float yaw, float dist) { return {}; }
+
+// monsters/m_berserk.h
+#include "monsters/m_berserk.h"
+void SP_monster_berserk(edict_t* self) {}
+
+// monsters/m_gladiator.h
+#include "monsters/m_gladiator.h"
+void SP_monster_gladiator(edict_t* self) {}
+
+// monsters/m_gunner.h
+#include "monsters/m_gunner.h"
+void SP_monster_gunner(edict_t* self) {}
+
+// monsters/m_infantry.h
+#include "monsters/m_infantry.h"
+void SP_monster_infantry(edict_t* self) {}
+
+// monsters/m_tank.h
+#include "monsters/m_tank.h"
+void SP_monster_tank(edict_t* self) {}
+
+// monsters/m_medic.h
+#include "monsters/m_medic.h"
+void SP_monster_medic(edict_t* self) {}
+
+// monsters/m_flipper.h
+#include "monsters/m_flipper.h"
+void SP_monster_flipper(edict_t* self) {}
+
+// monsters/m_chick.h
+#include "monsters/m_chick.h"
+void SP_monster_chick(edict_t* self) {}
+
+// monsters/m_parasite.h
+#include "monsters/m_parasite.h"
+void SP_monster_parasite(edict_t* self) {}
+
+// monsters/m_flyer.h
+#include "monsters/m_flyer.h"
+void SP_monster_flyer(edict_t* self) {}
+
+// monsters/m_brain.h
+#include "monsters/m_brain.h"
+void SP_monster_brain(edict_t* self) {}
+
+// monsters/m_floater.h
+#include "monsters/m_floater.h"
+void SP_monster_floater(edict_t* self) {}
+
+// monsters/m_hover.h
+#include "monsters/m_hover.h"
+void SP_monster_hover(edict_t* self) {}
+
+// monsters/m_mutant.h
+#include "monsters/m_mutant.h"
+void SP_monster_mutant(edict_t* self) {}
+
+// monsters/m_supertank.h
+#include "monsters/m_supertank.h"
+void SP_monster_supertank(edict_t* self) {}
+
+// monsters/m_boss2.h
+#include "monsters/m_boss2.h"
+void SP_monster_boss2(edict_t* self) {}
+
+// monsters/m_jorg.h
+#include "monsters/m_jorg.h"
+void SP_monster_jorg(edict_t* self) {}
+
+// monsters/m_ulk2_super.h
+#include "monsters/m_ulk2_super.h"
+void SP_monster_ulk2_super(edict_t* self) {}
+void cyberdemon_salute(edict_t* self) {}
+
+// monsters/m_ulk2_pinky.h
+#include "monsters/m_ulk2_pinky.h"
+void SP_monster_ulk2_pinky(edict_t* self) {}
+
+// monsters/m_ulk2_monkey.h
+#include "monsters/m_ulk2_monkey.h"
+void SP_monster_ulk2_monkey(edict_t* self) {}
+
+// monsters/m_ulk2_dude.h
+#include "monsters/m_ulk2_dude.h"
+void SP_monster_ulk2_dude(edict_t* self) {}
+
+// monsters/m_ulk2_sarge.h
+#include "monsters/m_ulk2_sarge.h"
+void SP_monster_ulk2_sarge(edict_t* self) {}
+
+// monsters/m_ulk2_head.h
+#include "monsters/m_ulk2_head.h"
+void SP_monster_ulk2_head(edict_t* self) {}
+
+// monsters/m_ulk2_skull.h
+#include "monsters/m_ulk2_skull.h"
+void SP_monster_ulk2_skull(edict_t* self) {}
+
+// monsters/m_ulk2_medic.h
+#include "monsters/m_ulk2_medic.h"
+void SP_monster_ulk2_medic(edict_t* self) {}
+
+// monsters/m_ulk2_skeleton.h
+#include "monsters/m_ulk2_skeleton.h"
+void SP_monster_ulk2_skeleton(edict_t* self) {}
+
+// monsters/m_ulk2_commando.h
+#include "monsters/m_ulk2_commando.h"
+void SP_monster_ulk2_commando(edict_t* self) {}
+
+// monsters/m_ulk2_fatdude.h
+#include "monsters/m_ulk2_fatdude.h"
+void SP_monster_ulk2_fatdude(edict_t* self) {}
+
+// monsters/m_ulk2_spider.h
+#include "monsters/m_ulk2_spider.h"
+void SP_monster_ulk2_spider(edict_t* self) {}
+
+// monsters/m_ulk2_skullspawner.h
+#include "monsters/m_ulk2_skullspawner.h"
+void SP_monster_ulk2_skullspawner(edict_t* self) {}
+
+// monsters/m_ulk2_spiderchild.h
+#include "monsters/m_ulk2_spiderchild.h"
+void SP_monster_ulk2_spiderchild(edict_t* self) {}
+
+// monsters/m_ulk1_sa.h
+#include "monsters/m_ulk1_sa.h"
+void SP_monster_ulk1_sa(edict_t* self) {}
+
+// monsters/m_ulk1_ss.h
+#include "monsters/m_ulk1_ss.h"
+void SP_monster_ulk1_ss(edict_t* self) {}
+
+// monsters/m_ulk1_dog.h
+#include "monsters/m_ulk1_dog.h"
+void SP_monster_ulk1_dog(edict_t* self) {}
+
+// monsters/m_ulk1_bd19.h
+#include "monsters/m_ulk1_bd19.h"
+void SP_monster_ulk1_bd19(edict_t* self) {}
+
+// monsters/m_ulk1_officer.h
+#include "monsters/m_ulk1_officer.h"
+void SP_monster_ulk1_officer(edict_t* self) {}
+
+// monsters/m_ulk1_mutant.h
+#include "monsters/m_ulk1_mutant.h"
+void SP_monster_ulk1_mutant(edict_t* self) {}
+
+// monsters/m_ulk1_doctor.h
+#include "monsters/m_ulk1_doctor.h"
+void SP_monster_ulk1_doctor(edict_t* self) {}
+
+// monsters/m_ulk1_commander.h
+#include "monsters/m_ulk1_commander.h"
+void SP_monster_ulk1_commander(edict_t* self) {}
+
+// monsters/m_ulk1_general.h
+#include "monsters/m_ulk1_general.h"
+void SP_monster_ulk1_general(edict_t* self) {}
+
+// monsters/m_ulk1_priest.h
+#include "monsters/m_ulk1_priest.h"
+void SP_monster_ulk1_priest(edict_t* self) {}
+
+// monsters/m_soldier.h
+#include "monsters/m_soldier.h"
+void SP_monster_soldier_light(edict_t* self) {}
+void SP_monster_soldier(edict_t* self) {}
+void SP_monster_soldier_ss(edict_t* self) {}
+
+// monsters/m_boss3.h
+#include "monsters/m_boss3.h"
+void SP_monster_boss3_stand(edict_t* self) {}
+
+// monsters/m_ulk2_uberdog.h
+#include "monsters/m_ulk2_uberdog.h"
+void SP_monster_ulk2_cu(edict_t* self) {}
+
+// monsters/m_actor.h
+#include "monsters/m_actor.h"
+void SP_misc_actor(edict_t* self) {}
+void SP_target_actor(edict_t* self) {}
+
+// monsters/m_insane.h
+#include "monsters/m_insane.h"
+void SP_misc_insane(edict_t* self) {}
+
+// monsters/m_ulk0_zink.h
+#include "monsters/m_ulk0_zink.h"
+void SP_misc_ulk0_zink(edict_t* self) {}
+
+// monsters/m_ulk2_actor.h
+#include "monsters/m_ulk2_actor.h"
+void SP_misc_ulk2_actor(edict_t* self) {}

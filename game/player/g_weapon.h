@@ -1,0 +1,14 @@
+// The host game's projectiles.
+#pragma once
+
+#include "core/g_local.h"
+
+void fire_blaster(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed, effects_t effect,
+                  bool hyper);
+void fire_grenade(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed, float timer,
+                  float damage_radius);
+void fire_grenade2(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed, float timer,
+                   float damage_radius, bool held);
+void fire_rocket(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed, float damage_radius,
+                 int radius_damage);
+void fire_bfg(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed, float damage_radius);

@@ -1,0 +1,6 @@
+// Laser beams.
+#pragma once
+
+#include "core/g_local.h"
+
+void SP_target_laser(edict_t* self);

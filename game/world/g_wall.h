@@ -1,0 +1,9 @@
+// Walls that appear, fall or break, and area portals.
+#pragma once
+
+#include "core/g_local.h"
+
+void SP_func_areaportal(edict_t* self);
+void SP_func_wall(edict_t* self);
+void SP_func_object(edict_t* self);
+void SP_func_explosive(edict_t* self);
