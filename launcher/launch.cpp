@@ -25,7 +25,7 @@ constexpr const char* TOO_MANY_PARAMETERS =
     "You can always add more bots ingame, with the SV ADDBOT command.";
 constexpr const char* UNSAFE_TEXT =
     " cannot be passed to the game !\r"
-    "It must not hold & | < > ^ % ! \" ( ) ; or a control character,\r"
+    "It must not hold & | < > ^ % ! \" ( ) ; or a control character, "
     "and no word in it may begin with +.";
 
 bool CheckText(const std::string& field, const std::string& text, Desktop& desktop) {
