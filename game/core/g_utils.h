@@ -64,6 +64,9 @@ edict_t* G_PickTarget(const char* targetname);
 // Prints the entity's message, removes its kill targets and uses its targets; after its delay, if it has one.
 void G_UseTargets(edict_t* ent, edict_t* activator);
 
+// A fatal error may have cut a chain of uses short.
+void G_ResetUseChain();
+
 void G_TouchTriggers(edict_t* ent);
 
 // Kills what stands where the entity is about to be linked. False when something stays in the way.

@@ -1,0 +1,4 @@
+// The server frame.
+#pragma once
+
+void G_RunFrame();
