@@ -2,22 +2,6 @@
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 // clang-format off
 
-// core/g_save.h
-#include "core/g_save.h"
-void WriteGame(const char* filename, qboolean autosave) {}
-void ReadGame(const char* filename) {}
-void WriteLevel(const char* filename) {}
-void ReadLevel(const char* filename) {}
-
-// core/g_svcmds.h
-#include "core/g_svcmds.h"
-void ServerCommand() {}
-
-// core/g_ipfilter.h
-#include "core/g_ipfilter.h"
-bool SV_FilterPacket(std::string_view address) { return {}; }
-void ClearIpFilters() {}
-
 // player/g_itemlist.h
 #include "player/g_itemlist.h"
 void InitItems() {}
@@ -177,6 +161,7 @@ bool OnSameTeam(const edict_t* a, const edict_t* b) { return {}; }
 // player/p_trail.h
 #include "player/p_trail.h"
 void PlayerTrail_Init() {}
+void PlayerTrail_Restore() {}
 void PlayerTrail_Add(const vec3_t& spot) {}
 edict_t* PlayerTrail_LastSpot() { return {}; }
 edict_t* PlayerTrail_PickFirst(edict_t* monster) { return {}; }
@@ -254,6 +239,7 @@ bool CTFHasRegeneration(const edict_t* ent) { return {}; }
 
 // generations/g_dyxgrapple.h
 #include "generations/g_dyxgrapple.h"
+void CTFRestoreGrapples() {}
 void CTFWeapon_Grapple(edict_t* ent) {}
 void Offhand_Grapple_Fire(edict_t* ent) {}
 void Offhand_Grapple_Drop(edict_t* ent) {}
@@ -283,23 +269,13 @@ void ChasecamRemove(edict_t* ent) {}
 void CheckChasecam_Viewent(edict_t* ent) {}
 void ChasecamRelease(edict_t* ent) {}
 void ChasecamReleaseAll() {}
-
-// generations/g_dyxmaps.h
-#include "generations/g_dyxmaps.h"
-void InitMapList() {}
-bool GenMapListAlive() { return {}; }
-const char* GenNextMap() { return ""; }
-
-// generations/p_dyxmusic.h
-#include "generations/p_dyxmusic.h"
-void music_init() {}
-void music_play_song() {}
-void music_stop_song() {}
+void ChasecamRestore() {}
 
 // bots/bot_spawn.h
 #include "bots/bot_spawn.h"
 void BotSpawn_InitGame() {}
 void BotSpawn_LevelStarted() {}
+void BotSpawn_LevelLoaded() {}
 void BotSpawn_PlayerEntered() {}
 void BotSpawn_VacateSlot(edict_t* ent) {}
 void BotSpawn_SpawnBot(const char* team, const char* name, const char* skin, const char* userinfo) {}

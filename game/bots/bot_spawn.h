@@ -9,6 +9,9 @@ void BotSpawn_InitGame();
 // The entities of the last level are gone.
 void BotSpawn_LevelStarted();
 
+// The entities, bots among them, have been replaced by those of a save.
+void BotSpawn_LevelLoaded();
+
 // The first player of a deathmatch level brings in its graph and its bots.
 void BotSpawn_PlayerEntered();
 

@@ -15,15 +15,23 @@ T* AllocateForGame(int count) {
     return static_cast<T*>(gi.TagMalloc(count * static_cast<int>(sizeof(T)), MEMTAG_GAME));
 }
 
+int FewestEntities(int client_count) {
+    return 1 + client_count + BODY_QUEUE_SIZE;
+}
+
 }  // namespace
+
+bool CanHoldEntities(int client_count, int entity_count) {
+    return entity_count >= FewestEntities(client_count) && entity_count <= MOST_ENTITIES;
+}
 
 void AllocateArrays(int client_count, int entity_count) {
     if (client_count < 1 || client_count > MAX_CLIENTS) {
         gi.error("maxclients is %i, but must be from 1 to %i", client_count, MAX_CLIENTS);
     }
-    const int fewest_entities = 1 + client_count + BODY_QUEUE_SIZE;
-    if (entity_count < fewest_entities || entity_count > MOST_ENTITIES) {
-        gi.error("maxentities is %i, but must be from %i to %i", entity_count, fewest_entities, MOST_ENTITIES);
+    if (!CanHoldEntities(client_count, entity_count)) {
+        gi.error("maxentities is %i, but must be from %i to %i", entity_count, FewestEntities(client_count),
+                 MOST_ENTITIES);
     }
 
     game.maxentities = entity_count;
@@ -52,13 +60,15 @@ void ClearLevel() {
     globals.num_edicts = game.maxclients + 1;
 
     for (int i = 0; i < game.maxclients; i++) {
-        gclient_t* client = &game.clients[i];
-        g_edicts[i + 1].client = client;
-
-        // A client may send commands before he spawns again, so nothing of his may point into the old level.
-        client->showmenu = false;
-        client->menulist = {};
-        client->curmenulink = client->selected = nullptr;
-        client->chase_target = client->ctf_grapple = nullptr;
+        g_edicts[i + 1].client = &game.clients[i];
+        // A client may send commands before he spawns again.
+        ForgetLevelPointers(game.clients[i]);
     }
+}
+
+void ForgetLevelPointers(gclient_t& client) {
+    client.showmenu = false;
+    client.menulist = {};
+    client.curmenulink = client.selected = nullptr;
+    client.chase_target = client.ctf_grapple = nullptr;
 }

@@ -7,3 +7,8 @@
 bool SV_FilterPacket(std::string_view address);
 
 void ClearIpFilters();
+
+void SVCmd_AddIP_f();
+void SVCmd_RemoveIP_f();
+void SVCmd_ListIP_f();
+void SVCmd_WriteIP_f();

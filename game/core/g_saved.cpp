@@ -1,5 +1,7 @@
 #include "core/g_saved.h"
 
+#include <unordered_map>
+
 namespace {
 
 constinit const saved_entry_t* first_entry = nullptr;
@@ -13,6 +15,20 @@ uint32_t IdOf(std::string_view name) {
     return hash != 0 ? hash : 1;
 }
 
+// Built at the first save or load, by when every target has registered.
+template <class Key, Key saved_entry_t::*key>
+const saved_entry_t* FindEntry(Key wanted, saved_kind_t kind) {
+    static const auto index = [] {
+        std::unordered_map<Key, const saved_entry_t*> entries;
+        for (const saved_entry_t* entry = first_entry; entry; entry = entry->next) {
+            entries[entry->*key] = entry;
+        }
+        return entries;
+    }();
+    const auto found = index.find(wanted);
+    return found != index.end() && found->second->kind == kind ? found->second : nullptr;
+}
+
 }  // namespace
 
 saved_entry_t::saved_entry_t(std::string_view target_name, saved_kind_t target_kind, const void* target_address)
@@ -22,4 +38,14 @@ saved_entry_t::saved_entry_t(std::string_view target_name, saved_kind_t target_k
 
 const saved_entry_t* FirstSavedEntry() {
     return first_entry;
+}
+
+uint32_t SavedIdOf(const void* address, saved_kind_t kind) {
+    const saved_entry_t* entry = FindEntry<const void*, &saved_entry_t::address>(address, kind);
+    return entry ? entry->id : 0;
+}
+
+const void* SavedTargetOf(uint32_t id, saved_kind_t kind) {
+    const saved_entry_t* entry = FindEntry<uint32_t, &saved_entry_t::id>(id, kind);
+    return entry ? entry->address : nullptr;
 }

@@ -31,6 +31,10 @@ struct saved_entry_t {
 // The head of the list of all registered targets.
 const saved_entry_t* FirstSavedEntry();
 
+// These give 0 and null for what is not registered as that kind.
+uint32_t SavedIdOf(const void* address, saved_kind_t kind);
+const void* SavedTargetOf(uint32_t id, saved_kind_t kind);
+
 // The unqualified name, cut from the compiler's description of this very function.
 template <auto& Target>
 constexpr auto SavedName() {

@@ -8,3 +8,6 @@ void Offhand_Grapple_Fire(edict_t* ent);
 void Offhand_Grapple_Drop(edict_t* ent);
 void CTFPlayerResetGrapple(edict_t* ent);
 void CTFGrapplePull(edict_t* hook);
+
+// After a level has been loaded: gives each hook back to its player.
+void CTFRestoreGrapples();

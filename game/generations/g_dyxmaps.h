@@ -3,4 +3,9 @@
 
 void InitMapList();
 bool GenMapListAlive();
+
+// One blank when the running map is not in the list.
+const char* FindCurrentMap();
 const char* GenNextMap();
+
+void PrintMapList();

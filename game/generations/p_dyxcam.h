@@ -13,3 +13,6 @@ void ChasecamRelease(edict_t* ent);
 
 // For the end of a level or a game: gives back every body's client record and forgets every camera.
 void ChasecamReleaseAll();
+
+// After a level has been loaded: gives each camera and body back to its player.
+void ChasecamRestore();

@@ -10,3 +10,6 @@ void PlayerTrail_Add(const vec3_t& spot);
 edict_t* PlayerTrail_LastSpot();
 edict_t* PlayerTrail_PickFirst(edict_t* monster);
 edict_t* PlayerTrail_PickNext(edict_t* monster);
+
+// After a level has been loaded: finds the markers again.
+void PlayerTrail_Restore();
