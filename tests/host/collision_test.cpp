@@ -131,7 +131,9 @@ TEST_F(Collision, BoxEntitiesBlockByKindAndOwner) {
     Start();
     edict_shared_t& box = AddBox(5, {100, 0, 50}, CUBE);
     edict_shared_t& shot = AddBox(6, {0, 300, 50}, {});
-    const auto hits = [&](contents_t mask, int ignore) { return Ray({0, 0, 50}, {200, 0, 50}, mask, ignore).ent == Ent(5); };
+    const auto hits = [&](contents_t mask, int ignore) {
+        return Ray({0, 0, 50}, {200, 0, 50}, mask, ignore).ent == Ent(5);
+    };
 
     EXPECT_TRUE(hits(TRACEMASK_PLAYER, 6));
     EXPECT_EQ(import.pointcontents({100, 0, 50}), CONTBIT_MONSTER);

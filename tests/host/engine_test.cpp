@@ -42,9 +42,14 @@ TEST_F(Engine, WhatWouldCrashARealEngineIsAViolation) {
         {[&] { import.configstring(1568, "x"); }, "configstring index 1568 is out of range"},
         {[&] { send_layout(long_layout.c_str()); }, "layout of 1400 characters"},
         {[&] { send_layout(long_layout.c_str() + 1); }, ""},
-        {[&] { import.trace({}, nullptr, nullptr, {NAN, 0, 0}, Ent(1), TRACEMASK_SHOT); },
+        {[&] {
+             import.trace({}, nullptr, nullptr, {NAN, 0, 0}, Ent(1), TRACEMASK_SHOT);
+         },
          "trace with a number that is not finite, ignoring entity 1"},
-        {[&] { AddBox(5, {0, INFINITY, 0}, {}); }, "link of entity 5 with a number that is not finite"},
+        {[&] {
+             AddBox(5, {0, INFINITY, 0}, {});
+         },
+         "link of entity 5 with a number that is not finite"},
         {[&] { import.linkentity(nullptr); }, "linkentity without an entity"},
     };
     for (const auto& row : cases) {
@@ -125,7 +130,8 @@ TEST_F(Engine, InputIsHeldAndLooksWhereItSaysWhateverTheGameAdds) {
     records[1].s.event = EV_FOOTSTEP;
     Console("input 1 400 -200 10 45 90 attack use; frames 2");
     EXPECT_THAT(last_command.angles, testing::ElementsAre(8192, 15384, 0));
-    EXPECT_EQ(std::tuple(last_command.forwardmove, last_command.sidemove, last_command.upmove), std::tuple(400, -200, 10));
+    EXPECT_EQ(std::tuple(last_command.forwardmove, last_command.sidemove, last_command.upmove),
+              std::tuple(400, -200, 10));
     EXPECT_EQ(+last_command.buttons, 0x83);
     EXPECT_EQ(records[1].s.event, EV_NONE);
 }
@@ -168,7 +174,8 @@ TEST_F(Engine, TheConsoleShowsEntitiesStatsAndEvents) {
     records[1].s.modelindex = 255;
     AddBox(4, {1, 2.5f, -3}, {4, 5, 6}).s.frame = 7;
     import.setmodel(Ent(4), "box.md2");
-    EXPECT_EQ(Console("entities"), "entity 1 player 0 0 0 0 0 0 0 0 0 0 0\nentity 4 box.md2 2 7 1 2.5 -3 -4 -5 -6 4 5 6\n");
+    EXPECT_EQ(Console("entities"),
+              "entity 1 player 0 0 0 0 0 0 0 0 0 0 0\nentity 4 box.md2 2 7 1 2.5 -3 -4 -5 -6 4 5 6\n");
 
     clients[0].ps.stats[HUDSTAT_HEALTH] = 75;
     EXPECT_THAT(Console("stats 1"), testing::StartsWith("stats 1 health=75 ammo=0 armor=0 frags=0 gun=- 0 75 0 0 "));

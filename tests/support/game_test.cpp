@@ -149,11 +149,11 @@ void GameTest::Frames(int count) {
     EndTestOnFailure();
 }
 
-int GameTest::FramesUntil(const std::function<bool()>& done, int limit) {
+int GameTest::FramesUntil(const std::function<bool()>& done, int max_frames) {
     int count = 0;
     for (; !done(); ++count) {
-        if (count == limit) {
-            EndTest(host::Format("still waiting after %d frames", limit));
+        if (count == max_frames) {
+            EndTest(host::Format("still waiting after %d frames", max_frames));
         }
         Frames();
     }

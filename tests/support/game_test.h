@@ -55,8 +55,8 @@ public:
     std::string Console(std::string_view text);
 
     void Frames(int count = 1);
-    // Runs frames until `done` holds and returns their number; 0 if it holds already. Ends the test after `limit`.
-    int FramesUntil(const std::function<bool()>& done, int limit = 600);
+    // Runs frames until `done` holds and returns their number; 0 if it holds already. Ends the test at `max_frames`.
+    int FramesUntil(const std::function<bool()>& done, int max_frames = 600);
 
     // The text of the fatal error that `code` runs into, or empty. After an error only a new start makes sense.
     std::string FatalErrorOf(const std::function<void()>& code);
