@@ -55,10 +55,10 @@ bool IsFloor(const trace_t& trace) {
     return trace.fraction < 1 && trace.plane.normal.z >= FLOOR_NORMAL;
 }
 
-// Takes out the part that leads into the plane, and a trifle more so that rounding cannot lead back into it.
-vec3_t Deflect(const vec3_t& velocity, const vec3_t& normal) {
+// The speed at which to leave a surface. Exactly along a slanted one, rounding could lead back into it.
+float Clearance(const vec3_t& normal) {
     const bool axial = std::abs(normal.x) == 1 || std::abs(normal.y) == 1 || std::abs(normal.z) == 1;
-    return velocity - normal * (DotProduct(velocity, normal) * (axial ? 1 : 1.001f));
+    return axial ? 0 : 0.5f;
 }
 
 vec3_t RoundToEighths(const vec3_t& v) {
@@ -314,9 +314,9 @@ private:
         const vec3_t& newest = normals.back();
         if (newest.z >= FLOOR_NORMAL) {
             // A floor costs no speed over the ground, and nobody slides down one.
-            velocity_.z = -DotProduct(Flat(velocity_), newest) / newest.z;
+            velocity_.z = (Clearance(newest) - DotProduct(Flat(velocity_), newest)) / newest.z;
         } else {
-            velocity_ = Deflect(velocity_, newest);
+            velocity_ += newest * (Clearance(newest) - DotProduct(velocity_, newest));
         }
         const auto other = std::find_if(normals.begin(), normals.end(), enters);
         if (other == normals.end()) {
