@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include "core/g_cvars.h"
+#include "core/g_utils.h"
+#include "host/engine.h"
+#include "tests/support/game_test.h"
+
+namespace {
+
+using testing::AnyOf;
+using testing::HasSubstr;
+
+class Spawning : public GameTest {
+protected:
+    std::string ErrorOfText(const std::string& text) {
+        WriteFile("dyx/maps/text.map", text);
+        return FatalErrorOf([&] { StartMap(SinglePlayer(), "text"); });
+    }
+};
+
+TEST_F(Spawning, RefusesLimitsThatTheArraysCannotHold) {
+    const struct {
+        int clients, entities;
+        const char* error;
+    } cases[] = {
+        {0, 1024, "maxclients is 0"},        {257, 1024, "maxclients is 257"},
+        {8, 16, "maxentities is 16"},        {8, 2000000000, "maxentities is 2000000000"},
+        {8, 17, "ED_Alloc: no free edicts"},
+    };
+    for (const auto& c : cases) {
+        const Mode mode = Deathmatch().Set("maxclients", c.clients).Set("maxentities", std::to_string(c.entities));
+        EXPECT_THAT(FatalErrorOf([&] { Start(mode); }), HasSubstr(c.error));
+    }
+}
+
+TEST_F(Spawning, BrokenTextIsFatal) {
+    EXPECT_EQ(ErrorOfText("{ classname worldspawn } oops"), "ED_LoadFromFile: found oops when expecting {");
+    EXPECT_EQ(ErrorOfText("{ classname worldspawn"), "ED_ParseEntity: EOF without closing brace");
+    EXPECT_EQ(ErrorOfText("{ classname"), "ED_ParseEntity: EOF without closing brace");
+    EXPECT_EQ(ErrorOfText("{ classname }"), "ED_ParseEntity: closing brace without data");
+}
+
+TEST_F(Spawning, MistakesAreNoticesOnly) {
+    EXPECT_EQ(
+        ErrorOfText("{ classname worldspawn _tint 1 foo 2 enemy 3 } { } { classname Light } { classname worldspawn }"),
+        "");
+    for (const char* notice : {"foo is not a field\n", "enemy is not a field\n", "ED_CallSpawn: NULL classname\n",
+                               "Light doesn't have a spawn function\n", "worldspawn is out of place"}) {
+        EXPECT_THAT(ConsoleText(), HasSubstr(notice));
+    }
+    EXPECT_THAT(ConsoleText(), testing::Not(HasSubstr("_tint")));
+}
+
+TEST_F(Spawning, ReadsEachKindOfValue) {
+    Start(SinglePlayer(), Room().Add(Entity("info_notnull")
+                                         .Key("ORIGIN", "10 -20.5")
+                                         .Key("angle", 90)
+                                         .Key("health", "7.9")
+                                         .Key("wait", "nan")
+                                         .Key("speed", "1e99")
+                                         .Key("message", R"(two\nlines\xand\)")));
+    const edict_t* ent = The("info_notnull");
+    EXPECT_EQ(ent->s.origin, (vec3_t{10, -20.5f, 0}));
+    EXPECT_EQ(ent->s.angles, (vec3_t{0, 90, 0}));
+    EXPECT_EQ(ent->health, 7);
+    EXPECT_EQ(ent->wait, 0);
+    EXPECT_EQ(ent->speed, 0);
+    EXPECT_STREQ(ent->message, "two\nlines\\and\\");
+    EXPECT_THAT(ConsoleText(), HasSubstr("wait is not a finite number\n"));
+}
+
+TEST_F(Spawning, FiltersBySkillOrByDeathmatch) {
+    Room room;
+    for (const int filter : {0x100, 0x200, 0x400, 0x800}) {
+        room.Add(Entity("info_notnull").Key("spawnflags", filter | 0x1001).Key("count", filter));
+    }
+    const struct {
+        Mode mode;
+        int dropped;
+    } cases[] = {
+        {SinglePlayer().Set("skill", -4), 0x100}, {SinglePlayer().Set("skill", 1.7), 0x200},
+        {Coop().Set("skill", 2), 0x400},          {SinglePlayer().Set("skill", 9), 0x400},
+        {Deathmatch().Set("skill", 0), 0x800},
+    };
+    for (const auto& c : cases) {
+        Start(c.mode, room);
+        EXPECT_THAT(ConsoleText(), HasSubstr("1 entities inhibited\n"));
+        EXPECT_EQ(Count("info_notnull"), 3);
+        for (const edict_t* ent : FindAll("info_notnull")) {
+            EXPECT_NE(ent->count, c.dropped);
+            EXPECT_EQ(ent->spawnflags, 1);
+        }
+    }
+}
+
+TEST_F(Spawning, ChainsTeamsInSlotOrder) {
+    Room room;
+    for (const char* team : {"a", "A", "a", "a"}) {
+        room.Add(Entity("info_notnull").Key("team", team));
+    }
+    Start(SinglePlayer(), room);
+    const auto ents = FindAll("info_notnull");
+    EXPECT_THAT(ConsoleText(), HasSubstr("2 teams with 4 entities\n"));
+    EXPECT_EQ(ents[0]->teamchain, ents[2]);
+    EXPECT_EQ(ents[2]->teamchain, ents[3]);
+    EXPECT_EQ(ents[3]->teammaster, ents[0]);
+    EXPECT_FALSE(ents[0]->flags & ENTFLAG_TEAM_SLAVE);
+    EXPECT_TRUE(ents[3]->flags & ENTFLAG_TEAM_SLAVE);
+}
+
+TEST_F(Spawning, AForcedClassBringsItsSkyToOtherGenerations) {
+    const struct {
+        int dyxflags, style;
+        const char *usual, *rare;
+    } cases[] = {
+        {0, 0, "own", "own"},     {0x8, 0, "dold_", "swamp2"}, {0x18, 3, "lava", "hellish"},
+        {0x210, 2, "own", "own"}, {0x200, 1, "own", "own"},    {0x200, 2, "gaswks", "snow"},
+    };
+    for (const auto& c : cases) {
+        Start(SinglePlayer().Set("dyxflags", c.dyxflags),
+              Room().Key("style", c.style).Key("sky", "own").Key("skyrotate", 2));
+        EXPECT_THAT(Configstring(CONFIGSTR_SKY), AnyOf(c.usual, c.rare));
+        EXPECT_EQ(Configstring(CONFIGSTR_SKY_ROTATE), Configstring(CONFIGSTR_SKY) == "own" ? "2.000000" : "");
+    }
+}
+
+TEST_F(Spawning, EachMapSetsItsOwnGravity) {
+    AddMap("plain", Room());
+    Start(SinglePlayer(), Room().Key("gravity", 100));
+    EXPECT_EQ(Cvar("sv_gravity"), "100");
+    Console("gamemap plain");
+    EXPECT_EQ(Cvar("sv_gravity"), "800");
+}
+
+class Entities : public GameTest {};
+
+TEST_F(Entities, AFreedSlotRestsForHalfASecond) {
+    Start(Deathmatch());
+    edict_t* early = G_Spawn();
+    G_FreeEdict(early);
+    EXPECT_EQ(G_Spawn(), early);
+
+    Frames(98);
+    G_FreeEdict(early);
+    Frames(4);
+    EXPECT_NE(G_Spawn(), early);
+    Frames(2);
+    EXPECT_EQ(G_Spawn(), early);
+}
+
+TEST_F(Entities, DelayedTargetsFireThroughARelay) {
+    Start(SinglePlayer(), Room()
+                              .Add(Entity("info_notnull")
+                                       .Key("targetname", "user")
+                                       .Key("killtarget", "doomed")
+                                       .Key("delay", 0.5)
+                                       .Key("message", "100%s"))
+                              .Add(Entity("info_notnull").Key("targetname", "DOOMED")));
+    edict_t* player = Join();
+    G_UseTargets(Named("user"), player);
+    EXPECT_EQ(FramesUntil([] { return Count("info_notnull") == 1; }), 5);
+    EXPECT_EQ(CenterTextsTo(player), std::vector<std::string>{"100%s"});
+    EXPECT_TRUE(Heard("misc/talk1.wav"));
+    EXPECT_EQ(Count("DelayedUse"), 0);
+}
+
+TEST_F(Entities, ARingOfTargetsEndsEvenIfItForks) {
+    const Entity relay =
+        Entity("trigger_relay").Key("targetname", "ring").Key("target", "ring").Key("message", "hello");
+    Start(SinglePlayer(), Room().Add(relay).Add(relay).Add(relay));
+    for (int round = 0; round < 2; round++) {
+        Forget();
+        G_UseTargets(Find("trigger_relay"), nullptr);
+        EXPECT_THAT(ConsoleText(), HasSubstr("fires its targets in a ring\n"));
+    }
+}
+
+}  // namespace
