@@ -30,7 +30,7 @@ const char* OrEmpty(const char* text) {
 
 // Any service may be left by longjmp, so each checks its arguments before it makes anything with a destructor.
 struct Services {
-    [[noreturn]] static void Error(const char* format, ...) DYX_PRINTF(1, 2) {
+    __attribute__((noreturn)) static void Error(const char* format, ...) DYX_PRINTF(1, 2) {
         FORMAT_ARGUMENTS(format);
         engine->Abort(Status::FATAL, text_buffer);
     }

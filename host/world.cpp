@@ -48,7 +48,8 @@ void World::Load(MapGeometry map, Entities entities) {
 
 void World::UnlinkAll() {
     const int capacity = entities_.Capacity();
-    solids_.Reset(capacity);
+    movers_.Reset(capacity);
+    bodies_.Reset(capacity);
     triggers_.Reset(capacity);
     shapes_.assign(capacity, nullptr);
     found_.reserve(capacity);
@@ -77,12 +78,13 @@ void World::Link(int slot, const Model* model) {
 
     shapes_[slot] = model;
     if (ent.solid != SOLID_NOT) {
-        (ent.solid == SOLID_TRIGGER ? triggers_ : solids_).Insert(slot, grown);
+        (ent.solid == SOLID_TRIGGER ? triggers_ : ent.solid == SOLID_BSP ? movers_ : bodies_).Insert(slot, grown);
     }
 }
 
 void World::Unlink(int slot) {
-    solids_.Remove(slot);
+    movers_.Remove(slot);
+    bodies_.Remove(slot);
     triggers_.Remove(slot);
     entities_[slot].area = {};
 }
@@ -98,7 +100,7 @@ trace_t World::Trace(const vec3_t& start, const Bounds& box, const vec3_t& end, 
     });
 
     const edict_t* owner = ignore ? reinterpret_cast<const edict_shared_t*>(ignore)->owner : nullptr;
-    solids_.Along(sweep.From(), sweep.Reached(), sweep.Reach(), [&](int slot) {
+    const auto clip_entity = [&](int slot) {
         const Model* model = shapes_[slot];
         const edict_t* candidate = entities_.At(slot);
         const edict_shared_t& ent = entities_[slot];
@@ -117,7 +119,11 @@ trace_t World::Trace(const vec3_t& start, const Bounds& box, const vec3_t& end, 
                 sweep.Clip(brush, placement, slot);
             }
         }
-    });
+    };
+    movers_.Along(sweep.From(), sweep.Reached(), sweep.Reach(), clip_entity);
+    if (mask & (CONTBIT_MONSTER | CONTBIT_CORPSE)) {
+        bodies_.Along(sweep.From(), sweep.Reached(), sweep.Reach(), clip_entity);
+    }
 
     trace_t trace = sweep.Result();
     trace.ent = entities_.At(sweep.Slot());
@@ -132,7 +138,7 @@ contents_t World::PointContents(const vec3_t& point) const {
         }
     };
     brushes_.Along(point, point, vec3_origin, [&](int id) { probe(map_.world[id], point); });
-    solids_.Along(point, point, vec3_origin, [&](int slot) {
+    const auto probe_entity = [&](int slot) {
         const edict_shared_t& ent = entities_[slot];
         if (!Blocks(ent)) {
             return;
@@ -145,20 +151,29 @@ contents_t World::PointContents(const vec3_t& point) const {
         } else if (BoxOf(ent).Holds(point)) {
             contents |= BoxContents(ent);
         }
-    });
+    };
+    movers_.Along(point, point, vec3_origin, probe_entity);
+    bodies_.Along(point, point, vec3_origin, probe_entity);
     return contents;
 }
 
 int World::BoxEdicts(const Bounds& box, edict_t** list, int max, areakind_t kind) {
     const vec3_t centre = (box.mins + box.maxs) * 0.5f;
-    found_.clear();
-    (kind == AREAKIND_TRIGGERS ? triggers_ : solids_)
-        .Along(centre, centre, box.maxs - centre + LINK_MARGIN, [&](int slot) {
+    const auto search = [&](const Grid& grid) {
+        grid.Along(centre, centre, box.maxs - centre + LINK_MARGIN, [&](int slot) {
             const edict_shared_t& ent = entities_[slot];
             if (ent.inuse && ent.solid != SOLID_NOT && box.Touches({ent.absmin, ent.absmax})) {
                 found_.push_back(slot);
             }
         });
+    };
+    found_.clear();
+    if (kind == AREAKIND_TRIGGERS) {
+        search(triggers_);
+    } else {
+        search(movers_);
+        search(bodies_);
+    }
     std::sort(found_.begin(), found_.end());
     const int count = std::clamp(max, 0, static_cast<int>(found_.size()));
     for (int i = 0; i < count; ++i) {

@@ -52,7 +52,9 @@ public:
 private:
     MapGeometry map_;
     Entities entities_;
-    Grid brushes_, solids_, triggers_;
+    Grid brushes_;
+    // One for each way of being solid, so that a line of sight pays nothing for a crowd.
+    Grid movers_, bodies_, triggers_;
     std::vector<const Model*> shapes_;  // by slot
     std::vector<int> found_;
     link_t anchor_{};  // what the area links of linked entities point to
