@@ -453,28 +453,6 @@ void SP_misc_ctf_small_banner(edict_t* self) {}
 void SP_ulk3_target_trap(edict_t* self) {}
 void SP_ulk3_target_lavaball(edict_t* self) {}
 
-// monsters/g_ai.h
-#include "monsters/g_ai.h"
-void AI_SetSightClient() {}
-bool visible(const edict_t* self, const edict_t* other) { return {}; }
-bool infront(const edict_t* self, const edict_t* other) { return {}; }
-void FoundTarget(edict_t* self) {}
-
-// monsters/g_monster.h
-#include "monsters/g_monster.h"
-void M_CheckGround(edict_t* ent) {}
-void M_droptofloor(edict_t* ent) {}
-void monster_death_use(edict_t* self) {}
-
-// monsters/m_move.h
-#include "monsters/m_move.h"
-bool M_CheckBottom(const edict_t* ent) { return {}; }
-bool M_walkmove(edict_t* ent, float yaw, float dist) { return {}; }
-
-// monsters/m_berserk.h
-#include "monsters/m_berserk.h"
-void SP_monster_berserk(edict_t* self) {}
-
 // monsters/m_gladiator.h
 #include "monsters/m_gladiator.h"
 void SP_monster_gladiator(edict_t* self) {}

@@ -11,6 +11,9 @@ constexpr char GIB_LEG[] = "models/objects/gibs/leg/tris.md2";
 constexpr char GIB_BONE[] = "models/objects/gibs/bone/tris.md2";
 constexpr char GIB_BONE2[] = "models/objects/gibs/bone2/tris.md2";
 constexpr char GIB_CHEST[] = "models/objects/gibs/chest/tris.md2";
+constexpr char GIB_METAL[] = "models/objects/gibs/sm_metal/tris.md2";
+constexpr char GIB_GEAR[] = "models/objects/gibs/gear/tris.md2";
+constexpr char GIB_HEAD[] = "models/objects/gibs/head2/tris.md2";
 
 void ThrowGib(edict_t* self, const char* model, int damage, gibkind_t kind);
 
