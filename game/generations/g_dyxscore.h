@@ -4,6 +4,6 @@
 #include "core/g_local.h"
 #include "core/q_text.h"
 
-layout_t CTFScoreboardMessage(const edict_t* viewer);
+layout_t CTFScoreboardMessage();
 layout_t GenRBScoreboardMessage();
 layout_t GenTeamScoreboard();

@@ -3,6 +3,12 @@
 
 #include "core/g_local.h"
 
+// The entity that the others see of a player: his body while the camera is on, else his own.
+inline const edict_t* VisibleBody(const edict_t* player) {
+    const gclient_t* client = player->client;
+    return client && client->chasetoggle && client->oldplayer ? client->oldplayer : player;
+}
+
 void Cmd_Chasecam_Toggle(edict_t* ent);
 void ChasecamStart(edict_t* ent);
 void ChasecamRemove(edict_t* ent);
