@@ -91,6 +91,7 @@ const gitem_t* GiveNewItem(const gitem_t* item, player_class_t player_class) { r
 
 // generations/g_dyxweap.h
 #include "generations/g_dyxweap.h"
+void zw_explode(edict_t* self) {}
 void zw_fire_nail(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed, bool super) {}
 void zw_fire_rocket(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed, int radius_damage, float radius) {}
 void d_fire_rocket(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed, int radius_damage, float radius) {}
@@ -194,6 +195,7 @@ bool loc_CanSee(const edict_t* targ, const edict_t* viewer) { return {}; }
 
 // world/g_gibs.h
 #include "world/g_gibs.h"
+void gib_die(edict_t* self, edict_t* inflictor, edict_t* attacker, int damage, const vec3_t& point) {}
 void ThrowGib(edict_t* self, const char* model, int damage, gibkind_t kind) {}
 void ThrowHead(edict_t* self, const char* model, int damage, gibkind_t kind) {}
 void ThrowClientHead(edict_t* self, int damage) {}
@@ -227,161 +229,11 @@ void BotNode_SaveNodes() {}
 #include "bots/bot_cmds.h"
 bool BotCmd_Commands(edict_t* ent) { return {}; }
 
-// world/g_plat.h
-#include "world/g_plat.h"
-void SP_func_plat(edict_t* self) {}
-
-// world/g_button.h
-#include "world/g_button.h"
-void SP_func_button(edict_t* self) {}
-
-// world/g_door.h
-#include "world/g_door.h"
-void SP_func_door(edict_t* self) {}
-void SP_func_door_rotating(edict_t* self) {}
-void SP_func_water(edict_t* self) {}
-
-// world/g_secretdoor.h
-#include "world/g_secretdoor.h"
-void SP_func_door_secret(edict_t* self) {}
-
-// world/g_train.h
-#include "world/g_train.h"
-void SP_func_train(edict_t* self) {}
-void SP_trigger_elevator(edict_t* self) {}
-
-// world/g_func.h
-#include "world/g_func.h"
-void SP_func_rotating(edict_t* self) {}
-void SP_func_timer(edict_t* self) {}
-void SP_func_conveyor(edict_t* self) {}
-void SP_func_killbox(edict_t* self) {}
-
-// world/g_trigger.h
-#include "world/g_trigger.h"
-void SP_trigger_always(edict_t* self) {}
-void SP_trigger_once(edict_t* self) {}
-void SP_trigger_multiple(edict_t* self) {}
-void SP_trigger_relay(edict_t* self) {}
-void SP_trigger_push(edict_t* self) {}
-void SP_trigger_hurt(edict_t* self) {}
-void SP_trigger_key(edict_t* self) {}
-void SP_trigger_counter(edict_t* self) {}
-void SP_trigger_gravity(edict_t* self) {}
-void SP_trigger_monsterjump(edict_t* self) {}
-
-// world/g_target.h
-#include "world/g_target.h"
-void SP_target_temp_entity(edict_t* self) {}
-void SP_target_speaker(edict_t* self) {}
-void SP_target_explosion(edict_t* self) {}
-void SP_target_changelevel(edict_t* self) {}
-void SP_target_secret(edict_t* self) {}
-void SP_target_goal(edict_t* self) {}
-void SP_target_splash(edict_t* self) {}
-void SP_target_spawner(edict_t* self) {}
-void SP_target_blaster(edict_t* self) {}
-void SP_target_crosslevel_trigger(edict_t* self) {}
-void SP_target_crosslevel_target(edict_t* self) {}
-void SP_target_help(edict_t* self) {}
-void SP_target_earthquake(edict_t* self) {}
-
-// world/g_laser.h
-#include "world/g_laser.h"
-void SP_target_laser(edict_t* self) {}
-
-// world/g_light.h
-#include "world/g_light.h"
-void SP_light(edict_t* self) {}
-void SP_target_lightramp(edict_t* self) {}
-
-// world/g_wall.h
-#include "world/g_wall.h"
-void SP_func_areaportal(edict_t* self) {}
-void SP_func_wall(edict_t* self) {}
-void SP_func_object(edict_t* self) {}
-void SP_func_explosive(edict_t* self) {}
-
-// world/g_barrel.h
-#include "world/g_barrel.h"
-void SP_misc_explobox(edict_t* self) {}
-void SP_d_misc_barrel(edict_t* self) {}
-
-// world/g_clock.h
-#include "world/g_clock.h"
-void SP_func_clock(edict_t* self) {}
-void SP_target_character(edict_t* self) {}
-void SP_target_string(edict_t* self) {}
-
-// world/g_path.h
-#include "world/g_path.h"
-void SP_info_null(edict_t* self) {}
-void SP_info_notnull(edict_t* self) {}
-void SP_path_corner(edict_t* self) {}
-void SP_point_combat(edict_t* self) {}
-
-// world/g_ship.h
-#include "world/g_ship.h"
-void SP_misc_viper(edict_t* self) {}
-void SP_misc_viper_bomb(edict_t* self) {}
-void SP_misc_strogg_ship(edict_t* self) {}
-
-// world/g_misc.h
-#include "world/g_misc.h"
-void SP_viewthing(edict_t* self) {}
-void SP_light_mine1(edict_t* self) {}
-void SP_light_mine2(edict_t* self) {}
-void SP_misc_banner(edict_t* self) {}
-void SP_misc_satellite_dish(edict_t* self) {}
-void SP_misc_gib_arm(edict_t* self) {}
-void SP_misc_gib_leg(edict_t* self) {}
-void SP_misc_gib_head(edict_t* self) {}
-void SP_misc_deadsoldier(edict_t* self) {}
-void SP_misc_bigviper(edict_t* self) {}
-void SP_misc_blackhole(edict_t* self) {}
-void SP_misc_eastertank(edict_t* self) {}
-void SP_misc_easterchick(edict_t* self) {}
-void SP_misc_easterchick2(edict_t* self) {}
-void SP_monster_commander_body(edict_t* self) {}
-
-// world/g_teleporter.h
-#include "world/g_teleporter.h"
-void SP_misc_teleporter(edict_t* self) {}
-void SP_misc_teleporter_dest(edict_t* self) {}
-
 // world/g_turret.h
 #include "world/g_turret.h"
 void SP_turret_breach(edict_t* self) {}
 void SP_turret_base(edict_t* self) {}
 void SP_turret_driver(edict_t* self) {}
-
-// generations/g_dyxents.h
-#include "generations/g_dyxents.h"
-void SP_zw_misc_globe(edict_t* self) {}
-void SP_zw_misc_small_flame(edict_t* self) {}
-void SP_zw_misc_large_flame(edict_t* self) {}
-void SP_zw_misc_torch(edict_t* self) {}
-void SP_misc_ulk2_bigtorch(edict_t* self) {}
-void SP_misc_ulk2_bigtree(edict_t* self) {}
-void SP_misc_ulk2_candleabra(edict_t* self) {}
-void SP_misc_ulk1_armored(edict_t* self) {}
-void SP_misc_ulk1_cageskel(edict_t* self) {}
-void SP_misc_ulk1_flag(edict_t* self) {}
-void SP_misc_ulk1_barrel(edict_t* self) {}
-void SP_misc_ulk1_barrelwide(edict_t* self) {}
-void SP_misc_ulk1_bed(edict_t* self) {}
-void SP_misc_ulk1_plant(edict_t* self) {}
-void SP_misc_ulk1_skelhang(edict_t* self) {}
-void SP_misc_ulk1_cage(edict_t* self) {}
-void SP_misc_ulk1_skeleton(edict_t* self) {}
-void SP_misc_ulk1_pot(edict_t* self) {}
-void SP_misc_ctf_banner(edict_t* self) {}
-void SP_misc_ctf_small_banner(edict_t* self) {}
-
-// generations/g_dyxtraps.h
-#include "generations/g_dyxtraps.h"
-void SP_ulk3_target_trap(edict_t* self) {}
-void SP_ulk3_target_lavaball(edict_t* self) {}
 
 // monsters/m_gladiator.h
 #include "monsters/m_gladiator.h"

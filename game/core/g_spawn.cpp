@@ -35,7 +35,9 @@ float ParseNumber(const char* key, const char** cursor) {
         gi.dprintf("%s is not a finite number\n", key);
         return 0;
     }
-    return number;
+    // Far beyond any map, and small enough that sums and squares stay finite.
+    constexpr float LARGEST = 1e9f;
+    return std::clamp(number, -LARGEST, LARGEST);
 }
 
 void ED_ParseField(const char* key, const char* value, edict_t* ent) {
@@ -215,10 +217,10 @@ const char* ED_NewString(std::string_view text) {
     return copy;
 }
 
-void ED_CallSpawn(edict_t* ent) {
+bool ED_CallSpawn(edict_t* ent) {
     if (!ent->classname) {
         gi.dprintf("ED_CallSpawn: NULL classname\n");
-        return;
+        return false;
     }
     if (IsOn(replace_megasphere) && HasClassname(ent, "item_ulk2_megahealth")) {
         ent->classname = "item_ulk2_soulsphere";
@@ -229,13 +231,19 @@ void ED_CallSpawn(edict_t* ent) {
     const bool is_item = item && HasClassname(ent, item->classname);
     if (!is_item && !row) {
         gi.dprintf("%s doesn't have a spawn function\n", ent->classname);
-    } else if ((ent == World()) != HasClassname(ent, "worldspawn")) {
+        return false;
+    }
+    if ((ent == World()) != HasClassname(ent, "worldspawn")) {
         gi.dprintf("%s is out of place: worldspawn is the first entity, and only the first\n", ent->classname);
-    } else if (is_item) {
+        return false;
+    }
+
+    if (is_item) {
         SpawnItem(ent, item);
     } else {
         row->spawn(ent);
     }
+    return true;
 }
 
 void SpawnEntities(const char* mapname, const char* entities, const char* spawnpoint) {

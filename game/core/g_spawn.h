@@ -7,8 +7,9 @@
 
 void SpawnEntities(const char* mapname, const char* entities, const char* spawnpoint);
 
-// Runs the spawn function of the entity's class name, which may free it. Outside the map's parsing `st` is clear.
-void ED_CallSpawn(edict_t* ent);
+// Runs the spawn function of the entity's class name, which may free it; false when there is none to run. Outside the
+// map's parsing `st` is clear.
+bool ED_CallSpawn(edict_t* ent);
 
 // A copy that lasts as long as the level, with the escapes of the entity text resolved.
 const char* ED_NewString(std::string_view text);

@@ -1,4 +1,4 @@
-// The generations' decorations.
+// The decorations of the earlier generations, and the team banners.
 #pragma once
 
 #include "core/g_local.h"

@@ -1,4 +1,4 @@
-// The nail and lava-ball traps of generation 3.
+// The traps of generation 3, which shoot nails or lava when they are used.
 #pragma once
 
 #include "core/g_local.h"

@@ -11,3 +11,6 @@ void d_fire_rocket(edict_t* self, const vec3_t& start, const vec3_t& dir, int da
 void w_fire_rocket(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed, int radius_damage,
                    float radius);
 void zink_fire_raygunshot(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed);
+
+// Animates the generation-3 explosion sprite, then frees it.
+void zw_explode(edict_t* self);

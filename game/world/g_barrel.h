@@ -1,4 +1,4 @@
-// Exploding barrels.
+// Barrels that explode: the host game's, which can be pushed, and generation 2's, which respawns in deathmatch.
 #pragma once
 
 #include "core/g_local.h"

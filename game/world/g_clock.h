@@ -1,4 +1,4 @@
-// Clocks and the displays that show them.
+// Clocks, and the displays of digit brushes that show their text.
 #pragma once
 
 #include "core/g_local.h"

@@ -1,4 +1,4 @@
-// Rotating brushes, timers, conveyors and kill boxes.
+// Machines that a use switches: rotating brushes, timers, conveyors and kill boxes.
 #pragma once
 
 #include "core/g_local.h"

@@ -15,6 +15,8 @@ constexpr char GIB_METAL[] = "models/objects/gibs/sm_metal/tris.md2";
 constexpr char GIB_GEAR[] = "models/objects/gibs/gear/tris.md2";
 constexpr char GIB_HEAD[] = "models/objects/gibs/head2/tris.md2";
 
+void gib_die(edict_t* self, edict_t* inflictor, edict_t* attacker, int damage, const vec3_t& point);
+
 void ThrowGib(edict_t* self, const char* model, int damage, gibkind_t kind);
 
 // These two turn the entity itself into the head.

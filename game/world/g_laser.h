@@ -1,4 +1,4 @@
-// Laser beams.
+// A beam that burns everything up to the first wall.
 #pragma once
 
 #include "core/g_local.h"

@@ -1,4 +1,4 @@
-// Switched and ramped lights.
+// Lights that can be switched or faded. A style's brightness is a letter: 'a' is dark and 'm' normal.
 #pragma once
 
 #include "core/g_local.h"

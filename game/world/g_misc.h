@@ -1,4 +1,4 @@
-// The host game's decorations.
+// The host game's decorations and remains.
 #pragma once
 
 #include "core/g_local.h"

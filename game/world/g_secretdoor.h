@@ -1,4 +1,4 @@
-// Doors that step back and slide aside.
+// Secret doors, which open in two moves at a right angle.
 #pragma once
 
 #include "core/g_local.h"

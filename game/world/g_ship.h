@@ -1,4 +1,4 @@
-// Ships that fly past, and their bomb.
+// Ships that fly past along a path, and the bomb that one of them drops.
 #pragma once
 
 #include "core/g_local.h"

@@ -1,4 +1,4 @@
-// Entities that do something when they are used.
+// Points that act when they are used.
 #pragma once
 
 #include "core/g_local.h"

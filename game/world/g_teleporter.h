@@ -1,4 +1,4 @@
-// Teleporters.
+// Teleporter pads, which look, sound and feel like those of the map's generation.
 #pragma once
 
 #include "core/g_local.h"

@@ -1,4 +1,4 @@
-// Volumes and relays that fire targets or act on what enters them.
+// Invisible volumes and points that fire targets, or act on what is inside them.
 #pragma once
 
 #include "core/g_local.h"

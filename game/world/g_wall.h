@@ -1,4 +1,4 @@
-// Walls that appear, fall or break, and area portals.
+// Brushes that appear, fall or break, and the portals that seal one area from the next.
 #pragma once
 
 #include "core/g_local.h"

@@ -1,0 +1,54 @@
+#include "world/g_decoration.h"
+
+#include "core/g_utils.h"
+#include "core/q_math.h"
+
+namespace {
+
+constexpr int BANNER_FRAMES = 16;
+
+void misc_banner_think(edict_t* self) {
+    LoopFrames(self, 0, BANNER_FRAMES - 1);
+}
+
+}  // namespace
+
+void SpawnDecoration(edict_t* self, const decoration_t& decoration) {
+    self->solid = decoration.solid;
+    self->mins = decoration.mins;
+    self->maxs = decoration.maxs;
+    self->s.modelindex = gi.modelindex(decoration.model);
+    self->s.renderfx |= decoration.renderfx;
+    self->s.frame = decoration.frame;
+    if (decoration.sound) {
+        self->s.sound = gi.soundindex(decoration.sound);
+    }
+    if (decoration.think) {
+        SetThink(self, decoration.think, decoration.think_delay);
+    }
+    gi.linkentity(self);
+}
+
+void LoopFrames(edict_t* self, int first, int last) {
+    self->s.frame = self->s.frame < last ? self->s.frame + 1 : first;
+    self->nextthink = level.time + FRAMETIME;
+}
+
+void SpawnBanner(edict_t* self, const char* model) {
+    SpawnDecoration(
+        self,
+        {.model = model, .solid = SOLID_NOT, .frame = RandomBelow(BANNER_FRAMES), .think = saved<misc_banner_think>});
+}
+
+void BecomeSprite(edict_t* self, const char* sprite, saved_ptr<think_fn> animate, float delay) {
+    self->solid = SOLID_NOT;
+    self->touch = nullptr;
+    self->velocity = vec3_origin;
+    self->s.old_origin = self->s.origin;
+    self->s.modelindex = gi.modelindex(sprite);
+    self->s.frame = 0;
+    self->s.effects &= ~EFFECT_FAST_ANIMATION;
+    self->s.sound = 0;
+    SetThink(self, animate, delay);
+    gi.linkentity(self);
+}
