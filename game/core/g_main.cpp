@@ -15,6 +15,7 @@
 #include "generations/p_dyxmusic.h"
 #include "player/g_cmds.h"
 #include "player/g_itemlist.h"
+#include "player/p_anim.h"
 #include "player/p_client.h"
 #include "player/p_think.h"
 
@@ -42,6 +43,7 @@ void ForgetLastGame() {
     g_edicts = nullptr;
     G_ResetUseChain();
     ClearIpFilters();
+    InitPlayerAnimations();
     BotSpawn_InitGame();
 }
 

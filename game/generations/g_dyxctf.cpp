@@ -217,8 +217,7 @@ void ChangeTeam(edict_t* ent, team_t team) {
     if (ent->solid == SOLID_NOT) {
         PutClientInServer(ent);
         ent->s.event = EV_PLAYER_TELEPORT;
-        client->ps.pmove.pm_flags = PMFLAG_TIME_TELEPORT;
-        client->ps.pmove.pm_time = 14;
+        HoldAfterSpawn(client);
         safe_bprintf(PRINTLVL_HIGH, "%s joined the %s team.\n", client->pers.netname, CTFTeamName(team));
         return;
     }

@@ -9,6 +9,8 @@
 #include "core/g_utils.h"
 #include "core/q_math.h"
 #include "generations/g_dyxclass.h"
+#include "player/g_chase.h"
+#include "player/p_looks.h"
 
 namespace {
 
@@ -87,21 +89,6 @@ void Mirror(const edict_t* player, edict_t* body) {
     gi.linkentity(body);
 }
 
-void ToggleWatching(edict_t* watcher) {
-    gclient_t* client = watcher->client;
-    if (client->chase_target) {
-        client->chase_target = nullptr;
-        return;
-    }
-    for (edict_t* player : ClientsInUse()) {
-        if (player->solid != SOLID_NOT) {
-            client->chase_target = player;
-            watcher->svflags |= SVFLAG_NOT_SENT;
-            return;
-        }
-    }
-}
-
 edict_t* FindOwned(const char* classname, const edict_t* player) {
     for (edict_t* ent : EntitiesOfClass(classname)) {
         if (BelongsTo(ent, classname, player) && SlotOf(ent) > game.maxclients + BODY_QUEUE_SIZE) {
@@ -119,9 +106,8 @@ void Forget(gclient_t* client) {
 }  // namespace
 
 void Cmd_Chasecam_Toggle(edict_t* ent) {
-    const client_respawn_t& resp = ent->client->resp;
-    if (resp.spectator || (resp.team == CTF_NOTEAM && ClassOf(ent) == NO_CLASS)) {
-        ToggleWatching(ent);
+    if (IsOnlooker(ent)) {
+        ToggleChase(ent);
         return;
     }
     // One who has a class but still waits for a team has no body to show.
@@ -166,8 +152,7 @@ void ChasecamStart(edict_t* ent) {
 
 void ChasecamRemove(edict_t* ent) {
     gclient_t* client = ent->client;
-    const gitem_t* weapon = client->pers.weapon;
-    client->ps.gunindex = weapon && weapon->view_model ? gi.modelindex(weapon->view_model) : 0;
+    ShowViewWeapon(client);
     if (const edict_t* body = client->oldplayer; BelongsTo(body, BODY_CLASS, ent)) {
         ent->s.modelindex = body->s.modelindex;
         ent->s.modelindex2 = body->s.modelindex2;

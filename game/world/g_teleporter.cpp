@@ -5,6 +5,7 @@
 #include "core/g_utils.h"
 #include "generations/g_dyxgrapple.h"
 #include "generations/g_dyxutil.h"
+#include "player/p_think.h"
 #include "world/g_mapent.h"
 
 namespace {
@@ -51,12 +52,9 @@ void ShowTeleport(edict_t* trigger, edict_t* dest, edict_t* player) {
     }
 }
 
-// The client keeps sending its own angles, so the turn goes into what is added to them.
 void FaceAlong(edict_t* player, const vec3_t& angles) {
     gclient_t* client = player->client;
-    for (int axis = 0; axis < 3; axis++) {
-        client->ps.pmove.delta_angles[axis] = AngleToShort(angles[axis] - client->resp.cmd_angles[axis]);
-    }
+    TurnCommandAnglesTo(client, angles);
     player->s.angles = client->ps.viewangles = client->v_angle = vec3_origin;
 }
 
