@@ -24,6 +24,10 @@ inline bool IsClientSlot(const edict_t* ent) {
 inline bool IsMonster(const edict_t* ent) {
     return ent->svflags & SVFLAG_MONSTER;
 }
+// A player or a monster, living or dead.
+inline bool IsCreature(const edict_t* ent) {
+    return ent->client || IsMonster(ent);
+}
 inline bool HasClassname(const edict_t* ent, std::string_view name) {
     return TextOf(ent->classname) == name;
 }

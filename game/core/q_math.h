@@ -32,6 +32,11 @@ inline float SnapToEights(float x) {
     return std::round(x * 8) * 0.125f;
 }
 
+// For counts that a map or a setting can make as large as it likes.
+constexpr void AddSaturating(int& count, int amount) {
+    count = Truncate(double(count) + amount);
+}
+
 // From 0 to 1, both included.
 inline float frandom() {
     return static_cast<float>(std::rand() & 0x7fff) / 32767;

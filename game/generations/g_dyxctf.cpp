@@ -3,7 +3,6 @@
 #include "core/g_cvars.h"
 #include "core/g_messages.h"
 #include "core/g_print.h"
-#include "core/g_trace.h"
 #include "core/g_utils.h"
 #include "core/q_info.h"
 #include "core/q_math.h"
@@ -14,6 +13,7 @@
 #include "generations/g_dyxutil.h"
 #include "player/g_combat.h"
 #include "player/g_items.h"
+#include "player/g_itemspawn.h"
 #include "player/p_death.h"
 #include "player/p_spawn.h"
 
@@ -293,22 +293,9 @@ void CTFTeam_f(edict_t* ent) {
 }
 
 void CTFFlagSetup(edict_t* ent) {
-    constexpr vec3_t LONGEST_FALL = {0, 0, -128};
-
-    ent->mins = {-15, -15, -15};
-    ent->maxs = {15, 15, 15};
-    gi.setmodel(ent, ent->model ? ent->model : itemlist[CTFFlagOf(TeamOfFlag(ent))].world_model);
-    ent->solid = SOLID_TRIGGER;
-    ent->movetype = MOVETYPE_TOSS;
-    ent->touch = saved<Touch_Item>;
-
-    const trace_t trace = TraceEntity(ent, ent->s.origin, ent->s.origin + LONGEST_FALL, TRACEMASK_SOLID);
-    if (trace.startsolid) {
-        gi.dprintf("CTFFlagSetup: %s startsolid at %s\n", ent->classname, vtos(ent->s.origin).c_str());
-        G_FreeEdict(ent);
+    if (!SettleItem(ent, "CTFFlagSetup")) {
         return;
     }
-    ent->s.origin = trace.endpos;
     gi.linkentity(ent);
     SetThink(ent, saved<CTFFlagThink>, FRAMETIME);
 }

@@ -9,6 +9,7 @@
 #include "core/q_math.h"
 #include "player/g_itemlist.h"
 #include "player/g_items.h"
+#include "player/g_itemspawn.h"
 
 namespace {
 
@@ -63,20 +64,8 @@ edict_t* RandomSpot() {
 void TechThink(edict_t* tech);
 
 void SpawnTech(const gitem_t* item, const edict_t* spot) {
-    edict_t* tech = G_Spawn();
-    tech->classname = item->classname;
-    tech->item = item;
-    tech->spawnflags = ITEMSPAWN_DROPPED;
-    tech->s.effects = item->world_model_flags;
-    tech->s.renderfx = RENDERFX_PULSE;
-    tech->mins = {-15, -15, -15};
-    tech->maxs = {15, 15, 15};
-    gi.setmodel(tech, item->world_model);
+    edict_t* tech = SpawnLooseItem(item);
     tech->owner = tech;
-    tech->solid = SOLID_TRIGGER;
-    tech->movetype = MOVETYPE_TOSS;
-    tech->touch = saved<Touch_Item>;
-
     tech->s.origin = spot->s.origin + vec3_t{0, 0, 16};
     tech->velocity = AngleVectors({0, static_cast<float>(RandomBelow(360)), 0}).forward * 100;
     tech->velocity.z = 300;

@@ -1,12 +1,11 @@
 #include "generations/g_dyxtraps.h"
 
 #include "core/g_messages.h"
-#include "core/g_trace.h"
 #include "core/g_utils.h"
 #include "core/q_math.h"
 #include "generations/g_dyxweap.h"
-#include "player/g_combat.h"
-#include "world/g_decoration.h"
+#include "player/g_explosion.h"
+#include "player/g_projectile.h"
 #include "world/g_mapent.h"
 
 namespace {
@@ -37,53 +36,28 @@ void use_target_trapshooter(edict_t* self, edict_t*, edict_t*) {
 }
 
 void ulk3_lavaball_touch(edict_t* self, edict_t* other, const cplane_t& plane, const csurface_t& surf) {
-    if (other == self->owner) {
+    if (!ProjectileHits(self, other, surf)) {
         return;
     }
-    if (IsSky(surf)) {
-        G_FreeEdict(self);
-        return;
-    }
-
-    const vec3_t point = self->s.origin - self->velocity * 0.02f;
-    if (other->takedamage) {
-        T_Damage(other, self, self->owner, self->velocity, self->s.origin, plane.normal, self->dmg, 2 * self->dmg,
-                 DMGFLAG_NONE, DEATH_ULK3_ROCKET);
-    }
-    T_RadiusDamage(self, self->owner, static_cast<float>(self->radius_dmg), other, self->dmg_radius,
-                   DEATH_ULK3_ROCKET_SPLASH);
+    DealDirectDamage(self, other, plane, 2 * self->dmg, DMGFLAG_NONE, DEATH_ULK3_ROCKET);
+    DealSplashDamage(self, other, DEATH_ULK3_ROCKET_SPLASH);
     PlaySound(self, SNDCHAN_WEAPON, LAVA_SOUND);
-    BeginTempEntity(TE_ROCKET_EXPLOSION);
-    gi.WritePosition(point);
-    gi.multicast(self->s.origin, MULTICAST_PVS);
-
-    self->enemy = other;
-    BecomeSprite(self, "sprites/s_explod.sp2", saved<zw_explode>, FRAMETIME);
+    SendExplosion(TE_ROCKET_EXPLOSION, self, ExplosionPoint(self), MULTICAST_PVS);
+    BecomeSpriteExplosion(self, self->s.origin, zw_explode);
 }
 
 void ulk3_fire_lavaball(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed,
                         float damage_radius, int radius_damage) {
-    edict_t* ball = G_Spawn();
-    ball->classname = "lavaball";
-    ball->owner = self;
-    ball->movetype = MOVETYPE_TOSS;
-    ball->solid = SOLID_BBOX;
-    ball->clipmask = TRACEMASK_SHOT;
-    ball->s.origin = start;
-    ball->s.angles = vectoangles(dir);
-    ball->movedir = dir;
-    ball->velocity = dir * static_cast<float>(speed);
-    ball->s.effects |= EFFECT_FLAG1_GLOW;
-    ball->s.renderfx |= RENDERFX_PULSE;
-    ball->s.modelindex = gi.modelindex("models/objects/ulk3lavaball/tris.md2");
-    ball->s.sound = gi.soundindex("weapons/rockfly.wav");
-    ball->dmg = damage;
-    ball->radius_dmg = radius_damage;
-    ball->dmg_radius = damage_radius;
-    ball->touch = saved<ulk3_lavaball_touch>;
-    const int lifetime = 8000 / speed;
-    SetThink(ball, saved<G_FreeEdict>, static_cast<float>(lifetime));
-    gi.linkentity(ball);
+    constexpr projectile_t LAVA_BALL = {
+        .classname = "lavaball",
+        .model = "models/objects/ulk3lavaball/tris.md2",
+        .sound = "weapons/rockfly.wav",
+        .movetype = MOVETYPE_TOSS,
+        .effects = EFFECT_FLAG1_GLOW,
+        .renderfx = RENDERFX_PULSE,
+        .touch = saved<ulk3_lavaball_touch>,
+    };
+    LaunchProjectile(LAVA_BALL, {self, start, dir, speed, damage, radius_damage, damage_radius});
 }
 
 void use_target_lavaball(edict_t* self, edict_t*, edict_t*) {

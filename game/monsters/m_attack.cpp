@@ -6,6 +6,7 @@
 #include "monsters/g_ai.h"
 #include "monsters/m_flash.h"
 #include "monsters/m_frames.h"
+#include "player/g_bfg.h"
 #include "player/g_hitscan.h"
 #include "player/g_weapon.h"
 

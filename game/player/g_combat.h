@@ -97,6 +97,17 @@ void T_Damage(edict_t* targ, edict_t* inflictor, edict_t* attacker, vec3_t dir, 
 void T_RadiusDamage(edict_t* inflictor, edict_t* attacker, float damage, const edict_t* ignore, float radius,
                     means_of_death_t mod);
 
+// For a blast that chooses its own victims. It keeps its origin, because a death may free the inflictor.
+struct blast_t {
+    edict_t* inflictor;
+    edict_t* attacker;
+    vec3_t origin;
+    float damage;
+    means_of_death_t mod;
+};
+
+void HitByBlast(edict_t* targ, const blast_t& blast);
+
 bool CanDamage(const edict_t* targ, const edict_t* inflictor);
 
 // True for two different clients on one team of capture the flag or team play.

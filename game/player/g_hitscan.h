@@ -1,8 +1,30 @@
 // Attacks that land at once.
 #pragma once
 
+#include <algorithm>
+
 #include "core/g_local.h"
 #include "player/g_combat.h"
+
+constexpr float SHOT_RANGE = 8192;
+
+// What a beam has passed through. Boxes that overlap would otherwise hand it back and forth for ever.
+class pierced_t {
+public:
+    // False when the beam must end here.
+    bool Add(const edict_t* ent) {
+        if (count_ == MOST || std::count(entities_, entities_ + count_, ent) > 0) {
+            return false;
+        }
+        entities_[count_++] = ent;
+        return true;
+    }
+
+private:
+    static constexpr int MOST = 128;
+    const edict_t* entities_[MOST];
+    int count_ = 0;
+};
 
 void fire_bullet(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int kick, int hspread, int vspread,
                  means_of_death_t mod);

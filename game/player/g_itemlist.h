@@ -188,6 +188,12 @@ const gitem_t* FindItem(std::string_view pickup_name);
 const gitem_t* FindItemByClassname(std::string_view classname);
 const gitem_t* GetItemByIndex(int index);
 
+// Null for a weapon that needs no ammunition.
+const gitem_t* AmmoOf(const gitem_t* weapon);
+
+// The class whose generation the item belongs to.
+player_class_t ClassOfItem(const gitem_t* item);
+
 // The armour that the player wears, or ITEM_NONE.
 item_id_t ArmorIndex(const edict_t* ent);
 powerarmorkind_t PowerArmorType(const edict_t* ent);

@@ -11,4 +11,3 @@ void fire_grenade2(edict_t* self, const vec3_t& start, const vec3_t& dir, int da
                    float damage_radius, bool held);
 void fire_rocket(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed, float damage_radius,
                  int radius_damage);
-void fire_bfg(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed, float damage_radius);

@@ -20,12 +20,27 @@ struct weapon_frames_t {
 void Think_Weapon(edict_t* ent);
 void Weapon_Generic(edict_t* ent, const weapon_frames_t& frames, think_fn* fire);
 void ChangeWeapon(edict_t* ent);
-void NoAmmoWeaponChange(edict_t* ent);
 void ShowGun(edict_t* ent);
+
+inline void SetWeaponState(edict_t* ent, weaponstate_t state, int gunframe) {
+    ent->client->weaponstate = state;
+    ent->client->ps.gunframe = gunframe;
+}
+
+// False for a player who is only a head or a watcher.
+inline bool HasWeaponHand(const edict_t* ent) {
+    return ent->s.modelindex == MODELINDEX_PLAYER || (ent->flags & ENTFLAG_INVISIBLE);
+}
+
+// True, most of the time, on the frames where an idle weapon rests.
+bool LingersOn(std::span<const int> pause_frames, int gunframe);
+
+// The quad's and the techs' sounds that go with a shot.
+void PlayPowerupFireSounds(edict_t* ent);
 
 // The muzzle point, on the side of the player's weapon hand.
 vec3_t P_ProjectSource(const gclient_t* client, const vec3_t& point, vec3_t distance, const vec3_t& forward,
                        const vec3_t& right);
 
-// Lets monsters hear the player.
+// Lets monsters hear the player. Does nothing for anyone else.
 void PlayerNoise(edict_t* who, const vec3_t& where, playernoise_t type);

@@ -8,6 +8,7 @@
 #include "monsters/g_monster.h"
 #include "monsters/m_move.h"
 #include "player/g_combat.h"
+#include "player/g_explosion.h"
 #include "world/g_decoration.h"
 #include "world/g_gibs.h"
 #include "world/g_mapent.h"
@@ -124,8 +125,8 @@ void d_barrel_delay(edict_t* self, edict_t*, edict_t* attacker, int, const vec3_
     PlaySound(self, SNDCHAN_AUTO, "ulk2world/barexp.wav");
     SendTempEntity(TE_ROCKET_EXPLOSION, self->s.origin, MULTICAST_PVS);
 
-    self->s.origin.z += SPRITE_LIFT;
-    BecomeSprite(self, "sprites/Drexp.sp2", saved<d_barrellexplode>, 2 * FRAMETIME);
+    BecomeSprite(self, self->s.origin + vec3_t{0, 0, SPRITE_LIFT}, "sprites/Drexp.sp2");
+    SetThink(self, saved<d_barrellexplode>, 2 * FRAMETIME);
 }
 
 }  // namespace

@@ -39,16 +39,3 @@ void SpawnBanner(edict_t* self, const char* model) {
         self,
         {.model = model, .solid = SOLID_NOT, .frame = RandomBelow(BANNER_FRAMES), .think = saved<misc_banner_think>});
 }
-
-void BecomeSprite(edict_t* self, const char* sprite, saved_ptr<think_fn> animate, float delay) {
-    self->solid = SOLID_NOT;
-    self->touch = nullptr;
-    self->velocity = vec3_origin;
-    self->s.old_origin = self->s.origin;
-    self->s.modelindex = gi.modelindex(sprite);
-    self->s.frame = 0;
-    self->s.effects &= ~EFFECT_FAST_ANIMATION;
-    self->s.sound = 0;
-    SetThink(self, animate, delay);
-    gi.linkentity(self);
-}

@@ -21,6 +21,3 @@ void LoopFrames(edict_t* self, int first, int last);
 
 // Banners start at a random frame, so that a row of them does not wave in step.
 void SpawnBanner(edict_t* self, const char* model);
-
-// Turns the entity into the first frame of a sprite that nothing touches.
-void BecomeSprite(edict_t* self, const char* sprite, saved_ptr<think_fn> animate, float delay);

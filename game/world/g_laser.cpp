@@ -7,7 +7,6 @@
 #include "core/g_utils.h"
 #include "player/g_combat.h"
 #include "world/g_mapent.h"
-#include "world/g_mover.h"
 
 namespace {
 

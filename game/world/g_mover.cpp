@@ -88,10 +88,6 @@ bool PressesUseKey(const edict_t* player) {
     return player->client->latched_buttons & USERBUTTON_USE;
 }
 
-bool IsCreature(const edict_t* ent) {
-    return ent->client || IsMonster(ent);
-}
-
 void Crush(edict_t* mover, edict_t* victim, int damage) {
     T_Damage(victim, mover, mover, vec3_origin, victim->s.origin, vec3_origin, damage, 1, DMGFLAG_NONE, DEATH_CRUSHED);
 }

@@ -47,9 +47,6 @@ void SetConstantSpeed(edict_t* ent, float speed);
 bool NeedsUseKey(const edict_t* toucher);
 bool PressesUseKey(const edict_t* player);
 
-// A player or a monster, living or dead.
-bool IsCreature(const edict_t* ent);
-
 void Crush(edict_t* mover, edict_t* victim, int damage);
 
 struct crush_rules_t {
