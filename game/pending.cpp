@@ -98,103 +98,6 @@ void SP_monster_boss2(edict_t* self) {}
 #include "monsters/m_jorg.h"
 void SP_monster_jorg(edict_t* self) {}
 
-// monsters/m_ulk2_super.h
-#include "monsters/m_ulk2_super.h"
-void SP_monster_ulk2_super(edict_t* self) {}
-void cyberdemon_salute(edict_t* self) {}
-
-// monsters/m_ulk2_pinky.h
-#include "monsters/m_ulk2_pinky.h"
-void SP_monster_ulk2_pinky(edict_t* self) {}
-
-// monsters/m_ulk2_monkey.h
-#include "monsters/m_ulk2_monkey.h"
-void SP_monster_ulk2_monkey(edict_t* self) {}
-
-// monsters/m_ulk2_dude.h
-#include "monsters/m_ulk2_dude.h"
-void SP_monster_ulk2_dude(edict_t* self) {}
-
-// monsters/m_ulk2_sarge.h
-#include "monsters/m_ulk2_sarge.h"
-void SP_monster_ulk2_sarge(edict_t* self) {}
-
-// monsters/m_ulk2_head.h
-#include "monsters/m_ulk2_head.h"
-void SP_monster_ulk2_head(edict_t* self) {}
-
-// monsters/m_ulk2_skull.h
-#include "monsters/m_ulk2_skull.h"
-void SP_monster_ulk2_skull(edict_t* self) {}
-
-// monsters/m_ulk2_medic.h
-#include "monsters/m_ulk2_medic.h"
-void SP_monster_ulk2_medic(edict_t* self) {}
-
-// monsters/m_ulk2_skeleton.h
-#include "monsters/m_ulk2_skeleton.h"
-void SP_monster_ulk2_skeleton(edict_t* self) {}
-
-// monsters/m_ulk2_commando.h
-#include "monsters/m_ulk2_commando.h"
-void SP_monster_ulk2_commando(edict_t* self) {}
-
-// monsters/m_ulk2_fatdude.h
-#include "monsters/m_ulk2_fatdude.h"
-void SP_monster_ulk2_fatdude(edict_t* self) {}
-
-// monsters/m_ulk2_spider.h
-#include "monsters/m_ulk2_spider.h"
-void SP_monster_ulk2_spider(edict_t* self) {}
-
-// monsters/m_ulk2_skullspawner.h
-#include "monsters/m_ulk2_skullspawner.h"
-void SP_monster_ulk2_skullspawner(edict_t* self) {}
-
-// monsters/m_ulk2_spiderchild.h
-#include "monsters/m_ulk2_spiderchild.h"
-void SP_monster_ulk2_spiderchild(edict_t* self) {}
-
-// monsters/m_ulk1_sa.h
-#include "monsters/m_ulk1_sa.h"
-void SP_monster_ulk1_sa(edict_t* self) {}
-
-// monsters/m_ulk1_ss.h
-#include "monsters/m_ulk1_ss.h"
-void SP_monster_ulk1_ss(edict_t* self) {}
-
-// monsters/m_ulk1_dog.h
-#include "monsters/m_ulk1_dog.h"
-void SP_monster_ulk1_dog(edict_t* self) {}
-
-// monsters/m_ulk1_bd19.h
-#include "monsters/m_ulk1_bd19.h"
-void SP_monster_ulk1_bd19(edict_t* self) {}
-
-// monsters/m_ulk1_officer.h
-#include "monsters/m_ulk1_officer.h"
-void SP_monster_ulk1_officer(edict_t* self) {}
-
-// monsters/m_ulk1_mutant.h
-#include "monsters/m_ulk1_mutant.h"
-void SP_monster_ulk1_mutant(edict_t* self) {}
-
-// monsters/m_ulk1_doctor.h
-#include "monsters/m_ulk1_doctor.h"
-void SP_monster_ulk1_doctor(edict_t* self) {}
-
-// monsters/m_ulk1_commander.h
-#include "monsters/m_ulk1_commander.h"
-void SP_monster_ulk1_commander(edict_t* self) {}
-
-// monsters/m_ulk1_general.h
-#include "monsters/m_ulk1_general.h"
-void SP_monster_ulk1_general(edict_t* self) {}
-
-// monsters/m_ulk1_priest.h
-#include "monsters/m_ulk1_priest.h"
-void SP_monster_ulk1_priest(edict_t* self) {}
-
 // monsters/m_soldier.h
 #include "monsters/m_soldier.h"
 void SP_monster_soldier_light(edict_t* self) {}
@@ -205,10 +108,6 @@ void SP_monster_soldier_ss(edict_t* self) {}
 #include "monsters/m_boss3.h"
 void SP_monster_boss3_stand(edict_t* self) {}
 
-// monsters/m_ulk2_uberdog.h
-#include "monsters/m_ulk2_uberdog.h"
-void SP_monster_ulk2_cu(edict_t* self) {}
-
 // monsters/m_actor.h
 #include "monsters/m_actor.h"
 void SP_misc_actor(edict_t* self) {}
@@ -217,11 +116,3 @@ void SP_target_actor(edict_t* self) {}
 // monsters/m_insane.h
 #include "monsters/m_insane.h"
 void SP_misc_insane(edict_t* self) {}
-
-// monsters/m_ulk0_zink.h
-#include "monsters/m_ulk0_zink.h"
-void SP_misc_ulk0_zink(edict_t* self) {}
-
-// monsters/m_ulk2_actor.h
-#include "monsters/m_ulk2_actor.h"
-void SP_misc_ulk2_actor(edict_t* self) {}

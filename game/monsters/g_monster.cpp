@@ -7,6 +7,7 @@
 #include "core/g_utils.h"
 #include "core/q_math.h"
 #include "monsters/g_ai.h"
+#include "monsters/m_frames.h"
 #include "player/g_combat.h"
 #include "player/g_items.h"
 
@@ -19,8 +20,9 @@ bool Contains(const mmove_t* move, int frame) {
 // Shows the next frame. False when the end of the animation has left nothing to animate.
 bool AdvanceFrame(edict_t* self) {
     monsterinfo_t& info = self->monsterinfo;
-    if (info.nextframe != 0 && Contains(info.currentmove, info.nextframe)) {
-        self->s.frame = info.nextframe;
+    const int wanted = info.nextframe == NEXTFRAME_RESTART ? info.currentmove->firstframe : info.nextframe;
+    if (info.nextframe != 0 && Contains(info.currentmove, wanted)) {
+        self->s.frame = wanted;
         info.nextframe = 0;
         return true;
     }

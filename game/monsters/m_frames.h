@@ -122,6 +122,13 @@ inline void RunOrHold(edict_t* self, animation_t run, animation_t hold) {
     AnimateEither(self, HoldsPosition(self), hold, run);
 }
 
+// A `nextframe` of 0 means none, so an animation that begins at frame 0 could not name its own start.
+constexpr int NEXTFRAME_RESTART = -1;
+
+inline void RestartAnimation(edict_t* self) {
+    self->monsterinfo.nextframe = NEXTFRAME_RESTART;
+}
+
 // A held frame repeats its action at every step and does not move the monster.
 inline void HoldFrame(edict_t* self, bool hold) {
     self->monsterinfo.aiflags &= ~AIFLAG_HOLD_FRAME;

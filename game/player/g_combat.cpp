@@ -205,12 +205,17 @@ shares_t Absorb(const hit_t& hit, int damage) {
     return {.health = damage - power_armor - armor, .armor = armor, .power_armor = power_armor};
 }
 
+// Friends are not in the level's total, and neither is the one who can be provoked.
+bool CountsAsKill(const edict_t* monster) {
+    return !(monster->monsterinfo.aiflags & AIFLAG_FRIENDLY) && !HasClassname(monster, "misc_ulk0_zink");
+}
+
 void Killed(edict_t* targ, edict_t* inflictor, edict_t* attacker, int damage, const vec3_t& point) {
     targ->health = std::max(targ->health, LOWEST_HEALTH);
     targ->enemy = attacker;
 
     const bool was_living_monster = IsMonster(targ) && targ->deadflag != DEADSTATE_DEAD;
-    if (was_living_monster && !(targ->monsterinfo.aiflags & AIFLAG_FRIENDLY)) {
+    if (was_living_monster && CountsAsKill(targ)) {
         level.killed_monsters++;
         if (IsCoop() && attacker->client) {
             attacker->client->resp.score++;

@@ -90,19 +90,9 @@ void rocket_touch(edict_t* self, edict_t* other, const cplane_t& plane, const cs
         return;
     }
     MakeImpactNoise(self);
-    if (other->takedamage) {
-        DealDirectDamage(self, other, plane, 0, DMGFLAG_NONE, DEATH_ROCKET);
-    } else if (IsSinglePlayer() && !(surf.flags & SURFFLAG_NO_DEBRIS_MASK)) {
-        for (int pieces = RandomBelow(5); pieces > 0; pieces--) {
-            ThrowDebris(self, "models/objects/debris2/tris.md2", 2, self->s.origin);
-        }
-    }
-    DealSplashDamage(self, other, DEATH_ROCKET_SPLASH);
-
-    const vec3_t point = ExplosionPoint(self);
-    SendExplosion(self->waterlevel ? TE_ROCKET_EXPLOSION_WATER : TE_ROCKET_EXPLOSION, self, point, MULTICAST_PHS);
+    DetonateRocket(self, other, plane, surf, self->s.origin);
     PlaySound(self, SNDCHAN_AUTO, "weapons/zvrockex.wav");
-    GenRockExplode(self, point);
+    GenRockExplode(self, ExplosionPoint(self));
 }
 
 constexpr projectile_t ROCKET = {
@@ -144,4 +134,18 @@ void fire_grenade2(edict_t* self, const vec3_t& start, const vec3_t& dir, int da
 void fire_rocket(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed, float damage_radius,
                  int radius_damage) {
     LaunchProjectile(ROCKET, {self, start, dir, speed, damage, radius_damage, damage_radius});
+}
+
+void DetonateRocket(edict_t* self, edict_t* other, const cplane_t& plane, const csurface_t& surf,
+                    const vec3_t& debris_origin) {
+    if (other->takedamage) {
+        DealDirectDamage(self, other, plane, 0, DMGFLAG_NONE, DEATH_ROCKET);
+    } else if (IsSinglePlayer() && !(surf.flags & SURFFLAG_NO_DEBRIS_MASK)) {
+        for (int pieces = RandomBelow(5); pieces > 0; pieces--) {
+            ThrowDebris(self, "models/objects/debris2/tris.md2", 2, debris_origin);
+        }
+    }
+    DealSplashDamage(self, other, DEATH_ROCKET_SPLASH);
+    SendExplosion(self->waterlevel ? TE_ROCKET_EXPLOSION_WATER : TE_ROCKET_EXPLOSION, self, ExplosionPoint(self),
+                  MULTICAST_PHS);
 }

@@ -11,3 +11,7 @@ void fire_grenade2(edict_t* self, const vec3_t& start, const vec3_t& dir, int da
                    float damage_radius, bool held);
 void fire_rocket(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed, float damage_radius,
                  int radius_damage);
+
+// The hit, the splash and the flash of a rocket, which is left for the caller to dispose of.
+void DetonateRocket(edict_t* self, edict_t* other, const cplane_t& plane, const csurface_t& surf,
+                    const vec3_t& debris_origin);
