@@ -1,0 +1,72 @@
+// The staged dyxhost and module, run as a user runs them.
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "tests/support/basics.h"
+#include "tests/support/room.h"
+
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+
+class Dyxhost : public testing::Test {
+protected:
+    Dyxhost() {
+        WriteFile("dyx/maps/room.map", Room().Text());
+        std::filesystem::create_symlink(DYX_STAGE_DIR "/dyx/gamemodule.so", "dyx/gamemodule.so");
+    }
+
+    // Returns the exit status.
+    int Run(const std::string& arguments, const std::string& script = "") {
+        WriteFile("script", script);
+        const int status = std::system(("'" DYX_STAGE_DIR "/dyxhost' " + arguments + " <script >output 2>&1").c_str());
+        output = FileContents("output");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    TemporaryFolder folder;
+    std::string output;
+};
+
+TEST_F(Dyxhost, RunsTheSetsThenTheOtherArgumentsThenItsInput) {
+    EXPECT_EQ(Run("+map room +stats 9 +set maxclients 3", "dance\nquit\nsing\n"), 0);
+    EXPECT_THAT(output, EndsWith("stats: SLOT must be from 1 to 3\n"
+                                 "unknown command \"dance\"; try \"help\"\n"
+                                 "==== Shutdown DYX ====\n"));
+}
+
+TEST_F(Dyxhost, EndsWithStatusOneAfterAnError) {
+    WriteFile("dyx/maps/broken.map", "{ \"classname\" \"worldspawn\" } oops");
+    const std::pair<const char*, const char*> cases[] = {
+        {"+map broken", "error: ED_LoadFromFile: found oops when expecting {\n"},
+        {"+map none", "error: cannot read dyx/maps/none.map\n"},
+        {"+load none", "error: cannot read dyx/save/none/server.cfg\n"},
+        {"+set game other", "error: cannot load the module: "},
+        {"room", "usage: dyxhost "},
+    };
+    for (const auto& [arguments, text] : cases) {
+        EXPECT_EQ(Run(arguments), 1) << arguments;
+        EXPECT_THAT(output, HasSubstr(text));
+    }
+}
+
+TEST_F(Dyxhost, TheSameSeedAndScriptGiveTheSameOutput) {
+    const auto play = [&](const std::string& seed) {
+        EXPECT_EQ(Run("+set deathmatch 1 +seed " + seed + " +map room +events 1",
+                      "connect 1 \\name\\Ann; cmd 1 class random; input 1 400 0 400 0 45 attack\n"
+                      "connect 2 \\name\\Bob; cmd 2 class random; input 2 400 0 0 0 135 attack\n"
+                      "frames 50; entities; stats 1\n"),
+                  0);
+        return output;
+    };
+    const std::string first = play("7");
+    EXPECT_THAT(first, HasSubstr("\nprint 1: Bob entered the game\n"));
+    EXPECT_EQ(play("7"), first);
+    EXPECT_NE(play("8"), first);
+}
+
+}  // namespace
