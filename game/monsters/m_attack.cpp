@@ -6,6 +6,7 @@
 #include "monsters/g_ai.h"
 #include "monsters/m_flash.h"
 #include "monsters/m_frames.h"
+#include "monsters/m_react.h"
 #include "player/g_bfg.h"
 #include "player/g_hitscan.h"
 #include "player/g_weapon.h"
@@ -162,6 +163,16 @@ void StartBurst(edict_t* self, int frames, int choices) {
 
 void ContinueBurst(edict_t* self) {
     HoldFrame(self, EnemyOf(self) && level.time < self->monsterinfo.pausetime);
+}
+
+bool PressesAttack(const edict_t* self) {
+    return (IsHardestSkill() && frandom() < 0.5f) || IsEnemyInMeleeRange(self);
+}
+
+bool TetherReaches(const vec3_t& start, const vec3_t& point, float max_pitch) {
+    constexpr float LENGTH = 256;
+    const float pitch = vectoangles(start - point)[PITCH];
+    return Distance(start, point) <= LENGTH && std::abs(pitch < -180 ? pitch + 360 : pitch) <= max_pitch;
 }
 
 bool Strike(edict_t* self, float side, float height, int damage, int kick) {

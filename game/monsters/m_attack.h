@@ -56,5 +56,11 @@ void FireRailAtMark(edict_t* self, int flash);
 void StartBurst(edict_t* self, int frames, int choices = 16);
 void ContinueBurst(edict_t* self);
 
+// Whether to attack again at once: always in melee range, and half the time on the hardest skill.
+bool PressesAttack(const edict_t* self);
+
+// For a cable or a proboscis: true when the point is within its length, and no more steeply above or below.
+bool TetherReaches(const vec3_t& start, const vec3_t& point, float max_pitch);
+
 // A blow at an enemy within melee range, landing so far to the right and so high. True when it hit.
 bool Strike(edict_t* self, float side, float height, int damage, int kick);

@@ -101,8 +101,12 @@ inline void Animate(edict_t* self, animation_t animation) {
 }
 
 // Each `saved<>` has a type of its own, so the conditional operator cannot choose between two.
-inline void AnimateEither(edict_t* self, bool first, animation_t when_true, animation_t when_false) {
-    Animate(self, first ? when_true : when_false);
+inline animation_t Either(bool condition, animation_t when_true, animation_t when_false) {
+    return condition ? when_true : when_false;
+}
+
+inline void AnimateEither(edict_t* self, bool condition, animation_t when_true, animation_t when_false) {
+    Animate(self, Either(condition, when_true, when_false));
 }
 
 inline bool IsPlaying(const edict_t* self, const mmove_t& move) {

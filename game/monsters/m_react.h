@@ -10,6 +10,15 @@ bool IsHardestSkill();
 // 0, 1 or 2, about equally often.
 int RandomThird();
 
+// 0 for damage up to `light`, 1 up to `medium`, 2 above.
+constexpr int Severity(int damage, int light, int medium) {
+    return damage <= light ? 0 : damage <= medium ? 1 : 2;
+}
+
+inline bool IsThrownUpward(const edict_t* self) {
+    return self->velocity.z > 100;
+}
+
 // Below half health the monster shows the damaged skin, which is the odd one after its own.
 void ShowWounds(edict_t* self);
 
@@ -26,7 +35,7 @@ bool TakeWound(edict_t* self, float seconds = 3);
 // Plays the animation, except on the hardest skill.
 void Flinch(edict_t* self, animation_t animation);
 
-// A cry and the animation that goes with it, for pain or death.
+// A cry and the animation that goes with it, for pain, death or a fidget.
 struct reaction_t {
     const char* sound;
     animation_t animation;

@@ -1,6 +1,5 @@
 #include "monsters/m_spawn.h"
 
-#include "core/g_cvars.h"
 #include "core/g_spawn.h"
 #include "core/g_utils.h"
 #include "core/q_math.h"
@@ -9,6 +8,7 @@
 #include "monsters/m_move.h"
 #include "monsters/m_swap.h"
 #include "player/g_itemlist.h"
+#include "world/g_mapent.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ void AdoptCombatTarget(edict_t* self) {
         self->target = nullptr;
     }
     if (other && self->combattarget) {
-        gi.dprintf("%s at %s has target with mixed types\n", self->classname, vtos(self->s.origin).c_str());
+        ReportMistake(self, "has target with mixed types");
     }
 }
 
@@ -153,8 +153,7 @@ void swimmonster_start_go(edict_t* self) {
 }
 
 bool monster_start(edict_t* self, saved_ptr<think_fn> start_go) {
-    if (IsDeathmatch()) {
-        G_FreeEdict(self);
+    if (RemovedInDeathmatch(self)) {
         return false;
     }
 
@@ -228,8 +227,7 @@ void PrecacheMonster(const monster_kind_t& kind) {
 }
 
 bool SpawnMonster(edict_t* self, const monster_kind_t& kind) {
-    if (IsDeathmatch()) {
-        G_FreeEdict(self);
+    if (RemovedInDeathmatch(self)) {
         return false;
     }
     if (SpawnForcedTwin(self, kind)) {

@@ -22,7 +22,8 @@ void InitWaypoint(edict_t* self, const vec3_t& reach, saved_ptr<touch_fn> touch)
 
 void StandFor(edict_t* monster, float seconds) {
     monster->monsterinfo.pausetime = level.time + seconds;
-    if (monster->monsterinfo.stand) {
+    // What the waypoint fired may have killed it.
+    if (monster->health > 0 && monster->monsterinfo.stand) {
         monster->monsterinfo.stand(monster);
     }
 }
