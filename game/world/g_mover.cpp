@@ -85,7 +85,9 @@ bool NeedsUseKey(const edict_t* toucher) {
 }
 
 bool PressesUseKey(const edict_t* player) {
-    return player->client->latched_buttons & USERBUTTON_USE;
+    // A command's buttons are latched after its touches, and the frame may clear the latch before the next command.
+    const gclient_t* client = player->client;
+    return (client->latched_buttons | (client->buttons & ~client->oldbuttons)) & USERBUTTON_USE;
 }
 
 void Crush(edict_t* mover, edict_t* victim, int damage) {
