@@ -164,6 +164,7 @@ void ClientBegin(edict_t* ent) {
 
     if (ent->inuse) {
         ResumeSavedClient(ent->client);
+        GenStartClient(ent);  // menus are not saved, so one who was at the gate needs his again
     } else {
         G_InitEdict(ent);
         InitClientResp(ent->client);

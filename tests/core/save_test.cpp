@@ -115,9 +115,9 @@ TEST_F(Saves, HoldNoPasswordsAndNoAddresses) {
 
     const std::string files = FileContents(GAME_FILE) + FileContents(LEVEL_FILE);
     EXPECT_THAT(files, HasSubstr("Player1"));
-    for (const std::string& secret : {std::string("swordfish"), std::string("sesame"), BytesOf(game.clients),
-                                      BytesOf(player->area.prev), BytesOf(level.current_entity),
-                                      BytesOf(player->client->resp.coop_respawn.weapon)}) {
+    for (const std::string& secret :
+         {std::string("swordfish"), std::string("sesame"), BytesOf(game.clients), BytesOf(player->area.prev),
+          BytesOf(level.current_entity), BytesOf(player->client->resp.coop_respawn.weapon)}) {
         EXPECT_EQ(files.find(secret), std::string::npos);
     }
     EXPECT_THAT(player->client->pers.userinfo, HasSubstr("swordfish"));

@@ -1,36 +1,13 @@
-// The staged dyxhost and module, run as a user runs them.
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "tests/support/basics.h"
-#include "tests/support/room.h"
+#include "tests/system/staged_test.h"
 
 namespace {
 
 using testing::EndsWith;
 using testing::HasSubstr;
 
-class Dyxhost : public testing::Test {
-protected:
-    Dyxhost() {
-        WriteFile("dyx/maps/room.map", Room().Text());
-        std::filesystem::create_symlink(DYX_STAGE_DIR "/dyx/gamemodule.so", "dyx/gamemodule.so");
-    }
-
-    // Returns the exit status.
-    int Run(const std::string& arguments, const std::string& script = "") {
-        WriteFile("script", script);
-        const int status = std::system(("'" DYX_STAGE_DIR "/dyxhost' " + arguments + " <script >output 2>&1").c_str());
-        output = FileContents("output");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    TemporaryFolder folder;
-    std::string output;
-};
+class Dyxhost : public StagedTest {};
 
 TEST_F(Dyxhost, RunsTheSetsThenTheOtherArgumentsThenItsInput) {
     EXPECT_EQ(Run("+map room +stats 9 +set maxclients 3", "dance\nquit\nsing\n"), 0);
