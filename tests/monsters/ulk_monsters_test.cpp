@@ -1,0 +1,422 @@
+// What is peculiar to single monsters of the earlier generations.
+#include "player/g_itemlist.h"
+#include "tests/monsters/ulk_test.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+
+class UlkMonsters : public UlkTest {};
+
+TEST_F(UlkMonsters, PistolsWeakenWithRange) {
+    const struct {
+        const char* monster;
+        float distance;
+        int damage;
+    } cases[] = {
+        {"monster_ulk1_officer", 60, 28}, {"monster_ulk1_officer", 100, 16}, {"monster_ulk1_sa", 60, 20},
+        {"monster_ulk1_sa", 100, 12},     {"monster_ulk1_mutant", 100, 16},  {"monster_ulk2_dude", 100, 8},
+        {"monster_ulk2_sarge", 100, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.monster << " at " << c.distance);
+        edict_t* monster = Duel(c.monster, c.distance);
+        while (DamageTaken() == 0 && level.time < 30) {
+            monster->monsterinfo.stand(monster);
+            Attack(monster);
+            Forget();
+            FramesUntil([&] { return !MuzzleFlashes(monster).empty(); }, 10);
+        }
+        EXPECT_EQ(DamageTaken(), c.damage);
+    }
+}
+
+TEST_F(UlkMonsters, AnAttackStartsOverWhileTheEnemyIsInReach) {
+    const struct {
+        const char* monster;
+        int deciding_frame, first_frame;
+    } cases[] = {{"monster_ulk1_officer", 35, 30}, {"monster_ulk1_sa", 8, 0}, {"monster_ulk1_dog", 7, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.monster);
+        edict_t* monster = Duel(c.monster, 60);
+        Hurt(monster, 1);
+        FramesUntil([&] { return monster->s.frame == c.deciding_frame; });
+        Frames();
+        EXPECT_EQ(monster->s.frame, c.first_frame);
+
+        Place(player, {900, 0, 24});
+        FramesUntil([&] { return monster->s.frame == c.deciding_frame; });
+        Frames();
+        EXPECT_NE(monster->s.frame, c.first_frame);
+    }
+}
+
+TEST_F(UlkMonsters, SoldiersOpenFireAtSightAboveTheEasiestSkill) {
+    for (const int skill_level : {0, 1}) {
+        Begin(Room().Add(Monster("monster_ulk2_dude")), 700, SinglePlayer().Set("skill", skill_level));
+        player->flags &= ~ENTFLAG_NOTARGET;
+        Input(player, {});
+        FramesUntil([&] { return Heard("ulk2monster/dude/sight.wav"); });
+        Frames(4);
+        EXPECT_EQ(TimesHeard("ulk2weapons/pistol.wav"), skill_level);
+    }
+}
+
+TEST_F(UlkMonsters, ABurstHoldsItsFrameUntilTheTimeIsUpOrTheEnemyIsGone) {
+    const struct {
+        const char* monster;
+        int firing_frame, fewest_shots, most_shots;
+    } cases[] = {{"monster_ulk1_bd19", 19, 4, 20}, {"monster_ulk1_ss", 29, 9, 25}, {"monster_ulk2_spider", 24, 10, 26}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.monster);
+        edict_t* monster = Duel(c.monster);
+        Attack(monster);
+        FramesUntil([&] { return monster->s.frame == c.firing_frame + 1; }, 40);
+        EXPECT_THAT(std::ssize(MuzzleFlashes(monster)), AllOf(Ge(c.fewest_shots), Le(c.most_shots)));
+
+        monster = Duel(c.monster);
+        Attack(monster);
+        FramesUntil([&] { return monster->s.frame == c.firing_frame; });
+        monster->enemy = nullptr;
+        Frames(2);
+        EXPECT_EQ(monster->s.frame, c.firing_frame + 1);
+    }
+}
+
+TEST_F(UlkMonsters, SoldiersLeaveAClipOnTheFloor) {
+    const struct {
+        const char* monster;
+        const char* clip;
+    } cases[] = {{"monster_ulk1_officer", "ammo_ulk1_bulletsS"},
+                 {"monster_ulk1_sa", "ammo_ulk1_bulletsS"},
+                 {"monster_ulk2_dude", "ammo_ulk2_bulletsS"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.monster);
+        Kill(Duel(c.monster));
+        Frames(30);
+        const edict_t* clip = The(c.clip);
+        EXPECT_NEAR(clip->s.origin.z + clip->mins.z, 0, 1);
+        Place(player, {clip->s.origin.x + 20, clip->s.origin.y, 24});
+        Input(player, {});
+        Frames(2);
+        EXPECT_EQ(Count(c.clip), 0);
+    }
+}
+
+TEST_F(UlkMonsters, ThosePlacedDeadLieStillAndCountForNothing) {
+    const struct {
+        const char* monster;
+        int spawnflags, frame;
+    } cases[] = {{"monster_ulk1_sa", 8, 15}, {"misc_ulk2_actor", 32, 189}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.monster);
+        Begin(Room().Add(Monster(c.monster).Key("spawnflags", c.spawnflags)));
+        edict_t* corpse = The(c.monster);
+        Hurt(corpse, 10);
+        Frames(20);
+        EXPECT_EQ(corpse->s.frame, c.frame);
+        EXPECT_EQ(corpse->nextthink, 0);
+
+        Hurt(corpse, 100);
+        EXPECT_THAT(SoundNames(corpse), testing::ElementsAre(testing::EndsWith("/gib.wav")));
+        EXPECT_EQ(level.total_monsters, 0);
+        EXPECT_EQ(level.killed_monsters, 0);
+    }
+}
+
+TEST_F(UlkMonsters, TheCommandersTargetsFireOnlyAtTheKillingBlow) {
+    for (const auto& [map, times] : {std::pair{"boss1", 1}, {"boss2", 2}}) {
+        SCOPED_TRACE(map);
+        AddMap(map, Room()
+                        .Add(Monster("monster_ulk1_commander").Key("deathtarget", "bell"))
+                        .Add(Entity("target_speaker").Key("targetname", "bell").Key("noise", "bell.wav")));
+        StartMap(SinglePlayer(), map);
+        player = Join();
+        edict_t* commander = The("monster_ulk1_commander");
+        Kill(commander);
+        EXPECT_EQ(TimesHeard("bell.wav"), times);
+        Hurt(commander, 10);
+        Hurt(commander, 500);
+        EXPECT_EQ(TimesHeard("bell.wav"), times);
+    }
+}
+
+TEST_F(UlkMonsters, AHeavyweightCriesAtEveryHitUntilOneMakesItFlinch) {
+    edict_t* skeleton = Duel("monster_ulk2_skeleton", 900);
+    for (const int damage : {25, 25, 26, 26, 25}) {
+        Hurt(skeleton, damage);
+    }
+    EXPECT_EQ(TimesHeard("ulk2monster/skeleton/pain.wav"), 3);
+    Frames();
+    EXPECT_EQ(skeleton->s.frame, 17);
+}
+
+TEST_F(UlkMonsters, AMutantBecomesASeeThroughPinkyForZodiz) {
+    Begin(Room().Add(Monster("monster_mutant")), 300, SinglePlayer().With("dyxflags", DYXFLAG_FORCE_ZODIZ));
+    EXPECT_EQ(The("monster_mutant")->s.effects, EFFECT_TRANSLUCENT);
+    EXPECT_EQ(The("monster_mutant")->s.skinnum, 1);
+}
+
+TEST_F(UlkMonsters, ADeadHeadFallsBeforeItBecomesACorpse) {
+    Begin(Room().Add(Monster("monster_ulk2_head", {0, 0, 400})));
+    edict_t* head = The("monster_ulk2_head");
+    Kill(head);
+    FramesUntil([&] { return head->svflags & SVFLAG_CORPSE_CLIP; }, 30);
+    EXPECT_NEAR(head->s.origin.z, 24, 1);
+    EXPECT_EQ(head->nextthink, 0);
+}
+
+TEST_F(UlkMonsters, AnExplodingMonsterIsCountedOnce) {
+    for (const char* classname : {"monster_ulk2_skull", "monster_ulk2_skullspawner"}) {
+        SCOPED_TRACE(classname);
+        edict_t* monster = Duel(classname);
+        Kill(monster);
+        Hurt(monster, 50);
+        EXPECT_EQ(level.killed_monsters, 1);
+        FramesUntil([&] { return !monster->inuse; }, 30);
+    }
+}
+
+class SkullSpawner : public UlkTest {
+protected:
+    static constexpr char SPAWNER[] = "monster_ulk2_skullspawner";
+    static constexpr char SKULL[] = "monster_ulk2_skull";
+
+    void TryToLaunch() {
+        edict_t* spawner = The(SPAWNER);
+        Attack(spawner);
+        FramesUntil([&] { return spawner->s.frame == 23; }, 10);
+        spawner->monsterinfo.stand(spawner);
+    }
+};
+
+TEST_F(SkullSpawner, LaunchesSkullsThatHuntThePlayer) {
+    // The last entity of the map, whose keys must not pass to the skull.
+    Begin(Room::Empty()
+              .Box({-512, -512, -16}, {512, 512, 0})
+              .Add(Entity("info_player_start").At({300, 0, 24}))
+              .Add(Monster(SPAWNER).Key("item", "ammo_shells")));
+    TryToLaunch();
+    Freeze(The(SPAWNER));
+    const edict_t* skull = The(SKULL);
+    EXPECT_EQ(skull->item, nullptr);
+    EXPECT_EQ(skull->owner, nullptr);
+    EXPECT_EQ(level.total_monsters, 2);
+
+    player->flags &= ~ENTFLAG_NOTARGET;
+    Input(player, {});
+    FramesUntil([&] { return DamageTaken() > 0; });
+    EXPECT_THAT(DamageTaken(), AllOf(Ge(5), Le(9)));
+}
+
+TEST_F(SkullSpawner, StopsAtThirteenSkulls) {
+    for (const int placed : {12, 13}) {
+        Room room = Room().Add(Monster(SPAWNER));
+        for (int i = 0; i < placed; i++) {
+            room.Add(Monster(SKULL, {-900, float(i * 64), 48}));
+        }
+        Begin(room);
+        TryToLaunch();
+        EXPECT_EQ(Count(SKULL), 13);
+    }
+}
+
+TEST_F(SkullSpawner, LaunchesNothingIntoAWallOrAPlayer) {
+    Begin(Room().Add(Monster(SPAWNER)).Box({80, -64, 0}, {88, 64, 256}));
+    TryToLaunch();
+    EXPECT_EQ(Count(SKULL), 0);
+
+    Begin(Room().Add(Monster(SPAWNER)), 120);
+    TryToLaunch();
+    EXPECT_EQ(Count(SKULL), 0);
+}
+
+class Super : public UlkTest {
+protected:
+    static constexpr char SUPER[] = "monster_ulk2_super";
+    static constexpr char ROCKET[] = "ulk2weapons/rocket.wav";
+    static constexpr int FIRST_SALUTE_FRAME = 77;
+};
+
+TEST_F(Super, PausesAfterThreeRockets) {
+    edict_t* super = Duel(SUPER, 450);
+    Attack(super);
+    std::vector<int> gaps;
+    for (int rockets = 1; rockets <= 4; rockets++) {
+        gaps.push_back(FramesUntil([&] { return TimesHeard(ROCKET) == rockets; }));
+    }
+    EXPECT_THAT(gaps, testing::ElementsAre(2, 11, 11, Ge(30)));
+    EXPECT_GT(DamageTaken(), 100);
+}
+
+TEST_F(Super, ABlockedShotDoesNotDelayItsDeathTargets) {
+    Begin(Room()
+              .Box({-64, 20, 60}, {64, 48, 200})
+              .Add(Monster(SUPER, {0, -100, 48}).Key("deathtarget", "bell"))
+              .Add(Entity("target_speaker").Key("targetname", "bell").Key("noise", "bell.wav")));
+    edict_t* super = The(SUPER);
+    Place(super, {0, 0, 24});
+    Attack(super);
+    Frames(3);
+    EXPECT_FALSE(Heard(ROCKET));
+    Kill(super);
+    EXPECT_TRUE(Heard("bell.wav"));
+}
+
+TEST_F(Super, SalutesThePlayerItHasKilledOnlyIfItIsAliveAndReal) {
+    const struct {
+        unsigned dyxflags;
+        bool dying, salutes;
+    } cases[] = {{0, false, true}, {0, true, false}, {DYXFLAG_FORCE_DIVAR, false, false}};
+    for (const auto& c : cases) {
+        Begin(Room().Add(Monster(SUPER)), 300, SinglePlayer().With("dyxflags", c.dyxflags));
+        edict_t* super = The(SUPER);
+        if (c.dying) {
+            Kill(super);
+        }
+        T_Damage(player, super, super, vec3_origin, player->s.origin, vec3_origin, 3 * TOUGH, 0, DMGFLAG_NONE,
+                 DEATH_ULK2_ROCKET);
+        Frames();
+        EXPECT_EQ(super->s.frame == FIRST_SALUTE_FRAME, c.salutes);
+    }
+}
+
+class FireMedic : public UlkTest {
+protected:
+    static constexpr char MEDIC[] = "monster_ulk2_medic";
+
+    // Returns when the first medic has claimed the corpse.
+    edict_t* BeginWithCorpse(const Room& room) {
+        Begin(Room(room).Add(Monster("monster_ulk2_pinky", {200, 200, 48})), -900);
+        edict_t* patient = The("monster_ulk2_pinky");
+        Kill(patient);
+        FramesUntil([&] { return patient->owner; });
+        return patient;
+    }
+};
+
+TEST_F(FireMedic, RaisesACorpseInFlames) {
+    const edict_t* patient = BeginWithCorpse(Room().Add(Monster(MEDIC)));
+    FramesUntil([&] { return patient->health > 0; }, 30);
+    EXPECT_EQ(Count("flame"), 4);
+    EXPECT_EQ(patient->health, 100);
+    EXPECT_EQ(patient->deadflag, DEADSTATE_ALIVE);
+    EXPECT_EQ(patient->maxs.z, 25);
+    EXPECT_EQ(level.total_monsters - level.killed_monsters, 2);
+
+    Frames(10);
+    EXPECT_EQ(Count("flame"), 0);
+    EXPECT_EQ(patient->owner, nullptr);
+    EXPECT_FALSE(The(MEDIC)->monsterinfo.aiflags & AIFLAG_MEDIC);
+}
+
+TEST_F(FireMedic, RaisesNothingOnceItsPatientIsGibbedOrItIsDistracted) {
+    for (const bool gibbed : {true, false}) {
+        edict_t* patient = BeginWithCorpse(Room().Add(Monster(MEDIC)));
+        edict_t* medic = The(MEDIC);
+        FramesUntil([&] { return medic->s.frame == 26; });
+        medic->pain_debounce_time = level.time + 1;
+        Hurt(gibbed ? patient : medic, 100);
+        Frames(4);
+        EXPECT_EQ(level.total_monsters, 2);
+        EXPECT_LE(patient->health, 0);
+        EXPECT_EQ(player->health, TOUGH);
+    }
+}
+
+TEST_F(FireMedic, LeavesItsPatientToAnotherWhenItDies) {
+    edict_t* patient = BeginWithCorpse(Room().Add(Monster(MEDIC)).Add(Monster(MEDIC, {0, 400, 48})));
+    Kill(patient->owner);
+    FramesUntil([&] { return patient->health > 0; }, 40);
+}
+
+TEST_F(FireMedic, FlingsItsEnemyUpward) {
+    edict_t* medic = Duel(MEDIC);
+    Attack(medic);
+    FramesUntil([&] { return Count("flame") == 6; }, 10);
+    EXPECT_TRUE(medic->s.effects & EFFECT_HYPERBLASTER);
+    EXPECT_EQ(DamageTaken(), 0);
+
+    Frames();
+    EXPECT_EQ(DamageTaken(), 30);
+    EXPECT_NEAR(player->velocity.z, 400, 1);
+    EXPECT_FALSE(medic->s.effects & EFFECT_HYPERBLASTER);
+}
+
+class Zink : public UlkTest {
+protected:
+    static constexpr char ZINK[] = "misc_ulk0_zink";
+    static constexpr char RAYGUN_SOUND[] = "ulk3weapons/lightning/lstart.wav";
+    static constexpr int TWO_WAVES = 84;
+
+    void SaveAndLoad() {
+        Console("save one");
+        StartEngine(Coop());
+        Console("load one");
+        player = Connect(1);
+    }
+};
+
+TEST_F(Zink, HandsOverHisRaygunOnceEvenAcrossASave) {
+    Begin(Room().Add(Monster(ZINK)), 64, Coop());
+    Frames(TWO_WAVES);
+    EXPECT_EQ(Inventory(player, ITEM_RAYGUN), 0);
+
+    Place(player, {63, 0, 24});
+    Frames(TWO_WAVES);
+    EXPECT_EQ(Inventory(player, ITEM_RAYGUN), 1);
+    EXPECT_TRUE(IsItem(player->client->pers.weapon, ITEM_RAYGUN));
+
+    SaveAndLoad();
+    const edict_t* second = JoinAt({-40, 0, 24});
+    Frames(TWO_WAVES);
+    EXPECT_EQ(Inventory(second, ITEM_RAYGUN), 0);
+    EXPECT_THAT(The(ZINK)->s.frame, AllOf(Ge(42), Le(71)));
+}
+
+TEST_F(Zink, RemembersAHitAndShootsBackAfterTheNext) {
+    Begin(Room().Add(Monster(ZINK)).Add(Monster(ZINK, {0, 50, 48})), 50, Coop());
+    Hurt(Find(ZINK), 1);
+    SaveAndLoad();
+    Frames(TWO_WAVES);
+    EXPECT_EQ(Inventory(player, ITEM_RAYGUN), 0);
+    EXPECT_FALSE(Heard(RAYGUN_SOUND));
+
+    Hurt(Find(ZINK), 1);
+    FramesUntil([&] { return DamageTaken() > 0; }, 30);
+    EXPECT_TRUE(Heard(RAYGUN_SOUND));
+
+    Kill(Find(ZINK));
+    EXPECT_EQ(level.total_monsters, 0);
+    EXPECT_EQ(level.killed_monsters, 0);
+}
+
+TEST_F(UlkMonsters, TheMarinesSpawnFlagsChooseHisLook) {
+    const struct {
+        int spawnflags, skin;
+        const char* weapon;
+        float top;
+    } cases[] = {
+        {0, 1, "", 32},
+        {4, 1, "models/objects/ulk2actor/chainsaw.md2", 32},
+        {8, 0, "", -8},
+        {4 | 16, 0, "models/objects/ulk2actor/chaingun.md2", 32},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spawnflags);
+        Begin(Room().Add(Monster("misc_ulk2_actor").Key("spawnflags", c.spawnflags)));
+        edict_t* marine = The("misc_ulk2_actor");
+        EXPECT_EQ(marine->s.skinnum, c.skin);
+        EXPECT_EQ(ModelName(marine->s.modelindex2), c.weapon);
+        EXPECT_EQ(marine->maxs.z, c.top);
+
+        Frames(600);
+        EXPECT_EQ(Heard("ulk2weapons/sawon.wav"), (c.spawnflags & 4) != 0);
+        Kill(marine);
+        EXPECT_EQ(marine->s.modelindex2, 0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+#include "core/q_math.h"
+#include "tests/monsters/ulk_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class UlkShots : public UlkTest {
+protected:
+    // The monster's first shot, which is also its last.
+    edict_t* Shoot(edict_t* monster, const char* classname) {
+        Attack(monster);
+        FramesUntil([&] { return Find(classname); }, 20);
+        Freeze(monster);
+        return Find(classname);
+    }
+};
+
+struct shot_case_t {
+    const char* monster;
+    const char* classname;
+    const char* model;
+    float speed;
+    int damage;
+    const char* sprite;  // what it turns into, or null for the effect
+    temp_event_t effect;
+    const char* hit_sound;
+};
+
+constexpr shot_case_t SHOTS[] = {
+    {"monster_ulk1_doctor", "needle", "models/monsters/ulk1/doctor/shot/tris.md2", 300, 30, "sprites/dtexp.sp2"},
+    {"monster_ulk1_priest",
+     "fireball",
+     "sprites/dfire.sp2",
+     200,
+     20,
+     "sprites/dfexp.sp2",
+     {},
+     "ulk2monster/monkey/hit.wav"},
+    {"monster_ulk2_monkey",
+     "fireball",
+     "sprites/dfire.sp2",
+     300,
+     20,
+     "sprites/dfexp.sp2",
+     {},
+     "ulk2monster/monkey/hit.wav"},
+    {"monster_ulk2_fatdude",
+     "fireball",
+     "sprites/dfire.sp2",
+     300,
+     30,
+     "sprites/dfexp.sp2",
+     {},
+     "ulk2monster/monkey/hit.wav"},
+    {"monster_ulk2_head",
+     "fireball",
+     "sprites/headball.sp2",
+     200,
+     40,
+     "sprites/headexp.sp2",
+     {},
+     "ulk2monster/monkey/hit.wav"},
+    {"monster_ulk2_uberdog",
+     "toxicball",
+     "sprites/dtoxic.sp2",
+     360,
+     40,
+     "sprites/dtexp.sp2",
+     {},
+     "ulk2monstr/cu/hit.wav"},
+    {"monster_ulk2_spiderchild", "plasma", "sprites/ulk2spi.sp2", 300, 12, nullptr, TE_PLASMA_EXPLOSION,
+     "ulk2weapons/phit.wav"},
+    {"monster_ulk2_skeleton", "fireball", "models/objects/ulk3lavaball/tris.md2", 300, 50, nullptr,
+     TE_ROCKET_EXPLOSION},
+};
+
+TEST_F(UlkShots, HitExplodeAndAreFreed) {
+    for (const shot_case_t& c : SHOTS) {
+        SCOPED_TRACE(c.monster);
+        const edict_t* shot = Shoot(Duel(c.monster), c.classname);
+        EXPECT_EQ(ModelOf(shot), c.model);
+        EXPECT_NEAR(VectorLength(shot->velocity), c.speed, 0.1);
+
+        FramesUntil([&] { return DamageTaken() > 0; }, 20);
+        EXPECT_EQ(DamageTaken(), c.damage);
+        EXPECT_TRUE(!c.hit_sound || Heard(c.hit_sound));
+        if (c.sprite) {
+            EXPECT_EQ(ModelOf(shot), c.sprite);
+            EXPECT_EQ(FramesUntil([&] { return !shot->inuse; }), 3);
+        } else {
+            EXPECT_EQ(TempEntities(c.effect).size(), 1u);
+            EXPECT_FALSE(shot->inuse);
+        }
+        EXPECT_EQ(DamageTaken(), c.damage);
+    }
+}
+
+TEST_F(UlkShots, VanishSilentlyIntoTheSky) {
+    for (const shot_case_t& c : SHOTS) {
+        SCOPED_TRACE(c.monster);
+        Begin(Room().Add(Monster(c.monster)).Box({400, -1024, 0}, {416, 1024, 512}, "sky"), 380);
+        const edict_t* shot = Shoot(The(c.monster), c.classname);
+        Place(player, {-900, 900, 24});
+        FramesUntil([&] { return !shot->inuse || shot->solid == SOLID_NOT; }, 30);
+        EXPECT_FALSE(shot->inuse);
+        EXPECT_THAT(Messages(SVCMSG_TEMP_ENTITY), testing::IsEmpty());
+        EXPECT_FALSE(c.hit_sound && Heard(c.hit_sound));
+    }
+}
+
+TEST_F(UlkShots, TheFatDemonThrowsAFanTheWayItFaces) {
+    Shoot(Duel("monster_ulk2_fatdude"), "fireball");
+    std::vector<float> yaws;
+    for (const edict_t* ball : FindAll("fireball")) {
+        yaws.push_back(std::round(std::atan2(ball->velocity.y, ball->velocity.x) * 180 / PI));
+    }
+    EXPECT_THAT(yaws, ElementsAre(0, 45, -45));
+}
+
+TEST_F(UlkShots, TheSkeletonsMissileFollowsAPlayerWhoStepsAside) {
+    Shoot(Duel("monster_ulk2_skeleton", 600), "fireball");
+    Place(player, {600, 300, 24});
+    FramesUntil([&] { return !Find("fireball"); }, 40);
+    EXPECT_EQ(DamageTaken(), 50);
+}
+
+TEST_F(UlkShots, TheUberdogAimsHalfASecondAheadAtMidRange) {
+    edict_t* uberdog = Duel("monster_ulk2_uberdog", 608);
+    Attack(uberdog);
+    FramesUntil([&] { return uberdog->s.frame == 47; });
+    player->velocity = {0, 400, 999};
+    uberdog->think(uberdog);
+
+    const edict_t* ball = The("toxicball");
+    EXPECT_TRUE(Near(ball->movedir, Normalized(vec3_t{608, 200, 24} - ball->s.origin), 0.001f));
+}
+
+}  // namespace
