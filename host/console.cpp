@@ -56,6 +56,11 @@ bool Exec(const Request& request) {
     return true;
 }
 
+bool Echo(const Request& request) {
+    request.engine.PrintLine(request.line.From(1));
+    return true;
+}
+
 bool Sv(const Request& request) {
     request.engine.ServerCommand(request.line);
     return true;
@@ -191,6 +196,7 @@ bool Help(const Request& request);
 constexpr Command COMMANDS[] = {
     {"set", "NAME VALUE", 2, 2, Needs::NOTHING, Set, "sets a variable"},
     {"exec", "FILE", 1, 1, Needs::NOTHING, Exec, "runs a script of the game folder"},
+    {"echo", "TEXT", 0, ANY, Needs::NOTHING, Echo, "prints the text"},
     {"sv", "COMMAND...", 0, ANY, Needs::GAME, Sv, "passes a server command to the module"},
     {"map", "NAME", 1, 1, Needs::NOTHING, Map, "starts a new game"},
     {"gamemap", "NAME", 1, 1, Needs::NOTHING, GameMap, "goes to the next level of this game"},

@@ -3,7 +3,5 @@
 
 #include "core/g_local.h"
 
-inline bool debug_mode;
-
-// True when the command was one of these.
+// True when the command was one of these, which exist in debug mode only.
 bool BotCmd_Commands(edict_t* ent);

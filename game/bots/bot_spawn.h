@@ -1,24 +1,14 @@
-// Adding and removing bots.
+// Putting a bot into the world.
 #pragma once
+
+#include <string_view>
 
 #include "core/g_local.h"
 
-// Forgets the bots, the graph and the map of an earlier game.
-void BotSpawn_InitGame();
+// The userinfo of a new bot, in a buffer of MAX_INFO_STRING characters. An empty name or skin is made up.
+void BotSpawn_SetName(char* userinfo, std::string_view name, std::string_view skin, int serial);
 
-// The entities of the last level are gone.
-void BotSpawn_LevelStarted();
+// Makes a bot of a free client slot. It appears a few seconds later. The team counts only where there are two.
+void BotSpawn_Connect(edict_t* bot, char* userinfo, team_t team);
 
-// The entities, bots among them, have been replaced by those of a save.
-void BotSpawn_LevelLoaded();
-
-// The first player of a deathmatch level brings in its graph and its bots.
-void BotSpawn_PlayerEntered();
-
-// The slot is about to go to a human; a bot that holds it leaves.
-void BotSpawn_VacateSlot(edict_t* ent);
-
-// The team word and the userinfo may be null.
-void BotSpawn_SpawnBot(const char* team, const char* name, const char* skin, const char* userinfo);
-void BotSpawn_RemoveBot(const char* name);
 void BotSpawn_Respawn(edict_t* self);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bots/bot_roster.h"
 #include "core/g_cvars.h"
 #include "core/g_files.h"
 #include "core/g_phys.h"
@@ -94,6 +95,7 @@ void G_RunFrame() {
     for (edict_t* ent : EntitiesInUse()) {
         RunSlot(ent);
     }
+    BotSpawn_RunFrame();
     CheckDMRules();
     CheckNeedPass();
     ClientEndServerFrames();

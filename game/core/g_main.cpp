@@ -1,5 +1,5 @@
 // The module's entry point, its start-up and its shutdown.
-#include "bots/bot_spawn.h"
+#include "bots/bot_roster.h"
 #include "core/g_arrays.h"
 #include "core/g_cvars.h"
 #include "core/g_frame.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "bots/bot_spawn.h"
+#include "bots/bot_roster.h"
 #include "core/g_arrays.h"
 #include "core/g_cvars.h"
 #include "core/g_savecheck.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "bots/bot_spawn.h"
+#include "bots/bot_roster.h"
 #include "core/g_arrays.h"
 #include "core/g_cvars.h"
 #include "core/g_fields.h"

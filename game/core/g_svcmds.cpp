@@ -2,10 +2,9 @@
 
 #include <string_view>
 
-#include "bots/bot_cmds.h"
-#include "bots/bot_nodes.h"
-#include "bots/bot_spawn.h"
-#include "core/g_cvars.h"
+#include "bots/bot_debug.h"
+#include "bots/bot_nodefile.h"
+#include "bots/bot_roster.h"
 #include "core/g_ipfilter.h"
 #include "core/g_print.h"
 #include "core/q_text.h"
@@ -24,8 +23,7 @@ void SVCmd_BotDebug_f() {
 }
 
 void SVCmd_AddBot_f() {
-    const bool has_sides = HasDyxFlag(DYXFLAG_RED_BLUE_TEAMS) || IsCtf();
-    BotSpawn_SpawnBot(has_sides ? gi.argv(4) : nullptr, gi.argv(2), gi.argv(3), nullptr);
+    BotSpawn_SpawnBot(gi.argv(4), gi.argv(2), gi.argv(3));
 }
 
 void SVCmd_RemoveBot_f() {

@@ -1,6 +1,6 @@
 #include "generations/g_dyxgrapple.h"
 
-#include "bots/bot_nodes.h"
+#include "bots/bot_learn.h"
 #include "core/g_cvars.h"
 #include "core/g_messages.h"
 #include "core/g_phys.h"

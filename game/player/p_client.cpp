@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "bots/bot_items.h"
-#include "bots/bot_spawn.h"
+#include "bots/bot_roster.h"
 #include "core/g_cvars.h"
 #include "core/g_ipfilter.h"
 #include "core/g_messages.h"

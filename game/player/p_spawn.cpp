@@ -240,12 +240,12 @@ void respawn(edict_t* self) {
     const bool had_camera = self->client->chasetoggle;
     ChasecamRelease(self);
 
-    if (IsSinglePlayer()) {
-        gi.AddCommandString("menu_loadgame\n");
-        return;
-    }
     if (self->is_bot) {
         BotSpawn_Respawn(self);
+        return;
+    }
+    if (IsSinglePlayer()) {
+        gi.AddCommandString("menu_loadgame\n");
         return;
     }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "bots/bot_nodes.h"
+#include "bots/bot_learn.h"
 #include "core/g_cvars.h"
 #include "core/g_messages.h"
 #include "core/g_trace.h"
@@ -118,6 +118,7 @@ void MovePlayer(edict_t* ent, usercmd_t& cmd) {
     if (ent->groundentity && !pm.groundentity && cmd.upmove >= JUMP_UPMOVE && pm.waterlevel == 0) {
         PlaySound(ent, SNDCHAN_VOICE, "*jump1.wav");
         PlayerNoise(ent, ent->s.origin, PLAYERNOISE_SELF);
+        ent->is_jumping = true;
     }
     TakeMoveResults(ent, pm);
 

@@ -58,7 +58,7 @@ void plat_blocked(edict_t* self, edict_t* other) {
 void Touch_Plat_Center(edict_t* self, edict_t* other, const cplane_t&, const csurface_t&) {
     // The trigger outlives a plat that a kill target removes.
     edict_t* plat = self->enemy;
-    if (!other->client || other->health <= 0 || plat->use != Use_Plat) {
+    if (!other->client || other->health <= 0 || !IsPlat(plat)) {
         return;
     }
 
@@ -103,12 +103,16 @@ float PerFrame(float key, float otherwise) {
     return key != 0 ? key / 10 : otherwise;
 }
 
-}  // namespace
-
 void Use_Plat(edict_t* self, edict_t*, edict_t*) {
     if (self->nextthink == 0) {
         plat_go_down(self);
     }
+}
+
+}  // namespace
+
+bool IsPlat(const edict_t* ent) {
+    return ent && ent->use == Use_Plat;
 }
 
 void SP_func_plat(edict_t* self) {

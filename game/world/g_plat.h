@@ -5,5 +5,5 @@
 
 void SP_func_plat(edict_t* self);
 
-// A plat is known by having this as its use callback.
-void Use_Plat(edict_t* self, edict_t* other, edict_t* activator);
+// False for null.
+bool IsPlat(const edict_t* ent);
