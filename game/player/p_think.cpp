@@ -123,7 +123,7 @@ void MovePlayer(edict_t* ent, usercmd_t& cmd) {
     TakeMoveResults(ent, pm);
 
     if (ent->client->ctf_grapple) {
-        CTFGrapplePull(ent->client->ctf_grapple);
+        CTFGrapplePull(ent);
     }
     gi.linkentity(ent);
     if (ent->movetype != MOVETYPE_NOCLIP) {
