@@ -10,6 +10,7 @@
 #include "generations/g_dyxtech.h"
 #include "generations/g_dyxutil.h"
 #include "player/g_items.h"
+#include "player/p_timers.h"
 
 namespace {
 
@@ -46,11 +47,6 @@ constexpr float CAPTURE_BLINK_TIME = 5;
 constexpr float ID_RANGE = 1024;
 constexpr float ID_CONE = 0.9f;
 
-// Flips every eight frames.
-bool IsBlinkOn() {
-    return level.framenum / 8 % 2 != 0;
-}
-
 void SetImage(const edict_t* player, hudstat_t stat, const char* image) {
     player->client->ps.stats[stat] = static_cast<int16_t>(image ? gi.imageindex(image) : 0);
 }
@@ -76,13 +72,13 @@ const char* FlagImage(const team_hud_t& hud) {
 }
 
 void SetTeamStats(const edict_t* player, const team_hud_t& hud) {
-    const bool hides_header = level.intermissiontime != 0 && IsBlinkOn() && IsLeading(hud.team);
+    const bool hides_header = level.intermissiontime != 0 && IsSlowBlinkOn() && IsLeading(hud.team);
     SetImage(player, hud.header_stat, hides_header ? nullptr : hud.header);
-    SetImage(player, hud.flag_stat, HasJustCaptured(hud.team) && !IsBlinkOn() ? nullptr : FlagImage(hud));
+    SetImage(player, hud.flag_stat, HasJustCaptured(hud.team) && !IsSlowBlinkOn() ? nullptr : FlagImage(hud));
 
     const team_t own_team = player->client->resp.team;
     SetImage(player, hud.joined_stat, own_team == hud.team ? "i_ctfj" : nullptr);
-    if (own_team == CTFOtherTeam(hud.team) && CTFCarriesFlag(player, hud.team) && IsBlinkOn()) {
+    if (own_team == CTFOtherTeam(hud.team) && CTFCarriesFlag(player, hud.team) && IsSlowBlinkOn()) {
         SetImage(player, HUDSTAT_CTF_FLAG_PIC, hud.flag_home);
     }
 }

@@ -7,6 +7,7 @@
 #include "generations/g_dyx.h"
 #include "generations/g_dyxclass.h"
 #include "generations/g_dyxctf.h"
+#include "player/p_ranking.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ constexpr size_t ROOM_FOR_WATCHERS = 50;
 struct panel_t {
     int x, y;
     int score;
-    int size = 0;
-    const edict_t* best[MOST_ROWS] = {};
+    ranking_t players;
     int last_shown = 0;
 
     int RowY(int row) const { return y + FIRST_ROW_Y + row * ROW_HEIGHT; }
@@ -39,7 +39,7 @@ struct board_t {
 };
 
 void DrawTally(layout_t& layout, const panel_t& panel) {
-    layout.Appendf("xv %d yv %d string \"%4d/%-3d\" ", panel.x + 40, panel.y + 28, panel.score, panel.size);
+    layout.Appendf("xv %d yv %d string \"%4d/%-3d\" ", panel.x + 40, panel.y + 28, panel.score, panel.players.size());
 }
 
 void DrawPictureAndTally(layout_t& layout, const char* picture, int team, const panel_t& panel) {
@@ -93,25 +93,6 @@ constexpr board_t CLASS_BOARD = {
                       const panel_t& panel) { DrawPictureAndTally(out, "ctfulk", team, panel); },
 };
 
-void FillPanels(const board_t& board, std::span<panel_t> panels) {
-    for (const edict_t* player : ClientsInUse()) {
-        const int team = board.team_of(player);
-        if (team < 1 || team > board.team_count || player->client->resp.spectator) {
-            continue;
-        }
-        panel_t& panel = panels[team - 1];
-        const auto is_beaten = [player](const edict_t* other) {
-            return !other || other->client->resp.score < player->client->resp.score;
-        };
-        const auto end = std::end(panel.best);
-        if (const auto place = std::find_if(panel.best, end, is_beaten); place != end) {
-            std::copy_backward(place, end - 1, end);
-            *place = player;
-        }
-        panel.size++;
-    }
-}
-
 // False when it does not fit.
 bool DrawPlayer(layout_t& layout, const board_t& board, const edict_t* player, int x, int y, team_t carried_flag) {
     constexpr int WORST_PING = 999;
@@ -133,7 +114,7 @@ team_t EnemyFlagOn(const edict_t* player) {
 void DrawRows(layout_t& layout, const board_t& board, std::span<panel_t> panels) {
     for (int row = 0; row < MOST_ROWS; row++) {
         for (panel_t& panel : panels) {
-            const edict_t* player = panel.best[row];
+            const edict_t* player = row < panel.players.size() ? panel.players[row] : nullptr;
             if (player && DrawPlayer(layout, board, player, panel.x, panel.RowY(row),
                                      board.marks_carriers ? EnemyFlagOn(player) : CTF_NOTEAM)) {
                 panel.last_shown = row;
@@ -164,11 +145,13 @@ layout_t DrawBoard(const board_t& board) {
         {.x = COLUMN_WIDTH, .y = PANEL_HEIGHT, .score = gengame.team4},
     };
     const std::span<panel_t> panels(all_panels, board.team_count);
-    FillPanels(board, panels);
 
     layout_t layout;
     for (int team = 1; team <= board.team_count; team++) {
-        board.draw_header(layout, team, panels[team - 1]);
+        panel_t& panel = panels[team - 1];
+        panel.players = RankPlayers(
+            [&](const edict_t* player) { return !player->client->resp.spectator && board.team_of(player) == team; });
+        board.draw_header(layout, team, panel);
     }
     DrawRows(layout, board, panels);
 
@@ -177,7 +160,7 @@ layout_t DrawBoard(const board_t& board) {
         DrawWatchers(layout, board, lowest[0].RowY(std::max(lowest[0].last_shown, lowest[1].last_shown) + 2));
     }
     for (const panel_t& panel : panels) {
-        if (const int missing = panel.size - panel.last_shown - 1; missing > 0) {
+        if (const int missing = panel.players.size() - panel.last_shown - 1; missing > 0) {
             layout.Appendf("xv %d yv %d string \"..and %d more\" ", panel.x + 8, panel.RowY(panel.last_shown + 1),
                            missing);
         }

@@ -10,6 +10,7 @@
 #include "player/g_itemlist.h"
 #include "player/g_items.h"
 #include "player/g_itemspawn.h"
+#include "player/p_timers.h"
 
 namespace {
 
@@ -202,8 +203,7 @@ bool CTFApplyStrengthSound(edict_t* ent) {
     if (!HasTechBit(ent, ENTFLAG_TECH_STRENGTH)) {
         return false;
     }
-    const bool has_quad = ent->client->quad_framenum > static_cast<float>(level.framenum);
-    PlayOncePerSecond(ent, has_quad ? "ctf/tech2x.wav" : "ctf/tech2.wav");
+    PlayOncePerSecond(ent, IsRunning(ent->client->quad_framenum) ? "ctf/tech2x.wav" : "ctf/tech2.wav");
     return true;
 }
 

@@ -165,6 +165,10 @@ void ClientBegin(edict_t* ent) {
     if (ent->inuse) {
         ResumeSavedClient(ent->client);
         GenStartClient(ent);  // menus are not saved, so one who was at the gate needs his again
+        // Connecting has uncovered him, but his camera is still on.
+        if (ent->client->chasetoggle && !ent->deadflag) {
+            ent->svflags |= SVFLAG_NOT_SENT;
+        }
     } else {
         G_InitEdict(ent);
         InitClientResp(ent->client);

@@ -97,11 +97,12 @@ TEST_F(Camera, GoesWithItsPlayerOrItsLevel) {
     }
 }
 
-TEST_F(Camera, OutlastsAClosingDoor) {
-    const Entity door = Entity("func_door").Box({-120, -64, 0}, {-60, 64, 128}).Key("angle", -1).Key("targetname", "door");
-    edict_t* player = StartWithCamera(Deathmatch(), Room().Add(door));
+TEST_F(Camera, IsNotCrushedByADoor) {
+    Entity door = Entity("func_door").Box({-120, -64, 0}, {-60, 64, 128}).Key("targetname", "door");
+    edict_t* player = StartWithCamera(Deathmatch(), Room().Add(door.Key("angle", -1).Key("speed", 1000).Key("wait", 5)));
     Named("door")->use(Named("door"), player, player);
-    Frames(80);
+    Frames(70);
+    EXPECT_EQ(Named("door")->s.origin, vec3_origin);
     ExpectCameraOn(player);
 }
 

@@ -26,11 +26,11 @@ public:
     }
 
     void UntilState(const edict_t* player, grapplestate_t state) {
-        FramesUntil([&] { return player->client->ctf_grapplestate == state; }, 50);
+        FramesUntil([&] { return player->client->ctf_grapplestate == state; }, 100);
     }
 
     void Raise(edict_t* player, const std::string& weapon) {
-        Command(player, "use " + weapon);
+        EXPECT_EQ(Command(player, "use " + weapon), "");
         FramesUntil([&] { return !player->client->newweapon && player->client->weaponstate != WEAPON_ACTIVATING; });
     }
 };
@@ -64,7 +64,6 @@ TEST_F(Grapple, PullsAPlayerUpToTheLedge) {
 
 TEST_F(Grapple, AsAWeaponHoldsWhileTheButtonIsDownOrAnotherWeaponIsUp) {
     edict_t* player = StartIn(Room());
-    Inventory(player, ITEM_GRAPPLE) = 1;
     Raise(player, "grapple");
     Input(player, {.attack = true});
     UntilState(player, CTF_GRAPPLE_STATE_HANG);

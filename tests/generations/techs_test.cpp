@@ -79,9 +79,10 @@ TEST_F(Techs, StrengthDoublesDamageDealtAndReplacesTheQuadSound) {
     EXPECT_THAT(SoundNames(player), testing::AllOf(testing::Each("ctf/tech2x.wav"), testing::Not(testing::IsEmpty())));
 }
 
-TEST_F(Techs, HasteDoublesTheRateOfFire) {
-    const int usual = ShotsInThreeSeconds(StartWith("item_tech1"));
-    EXPECT_NEAR(ShotsInThreeSeconds(StartWith("item_tech3")), 2 * usual, 1);
+TEST_F(Techs, HasteQuickensTheWeapon) {
+    // A frame in which the weapon changes its state is not doubled, so the blaster takes three frames for five.
+    EXPECT_EQ(ShotsInThreeSeconds(StartWith("item_tech1")), 6);
+    EXPECT_EQ(ShotsInThreeSeconds(StartWith("item_tech3")), 10);
     EXPECT_TRUE(Heard("ctf/tech3.wav"));
 }
 

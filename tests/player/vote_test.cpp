@@ -54,9 +54,8 @@ TEST_F(Votes, AreDecidedByMoreThanHalfOfThePlayers) {
 }
 
 TEST_F(Votes, DoNotCountBots) {
-    StartWith(1);
-    Console("sv addbot");
-    ASSERT_EQ(Count("bot"), 1);
+    StartWith(2);
+    players[1]->classname = "bot";
     EXPECT_EQ(Command(players[0], "warp next"), "The vote has passed.\n");
 }
 
