@@ -3,6 +3,7 @@
 #include "core/g_phys.h"
 #include "core/g_utils.h"
 #include "core/q_math.h"
+#include "generations/p_dyxcam.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ edict_t* SV_Push(edict_t* pusher, vec3_t move, const vec3_t& amove) {
     gi.linkentity(pusher);
 
     for (edict_t* ent : EntitiesInUse()) {
-        if (ent->movetype <= MOVETYPE_STOP || !ent->area.prev) {
+        if (ent->movetype <= MOVETYPE_STOP || !ent->area.prev || IsChasecam(ent)) {
             continue;
         }
         const bool rides = ent->groundentity == pusher;

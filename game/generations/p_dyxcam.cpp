@@ -105,6 +105,10 @@ void Forget(gclient_t* client) {
 
 }  // namespace
 
+bool IsChasecam(const edict_t* ent) {
+    return ent->prethink == ChasecamTrack;
+}
+
 void Cmd_Chasecam_Toggle(edict_t* ent) {
     if (IsOnlooker(ent)) {
         ToggleChase(ent);

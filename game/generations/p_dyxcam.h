@@ -9,6 +9,9 @@ inline const edict_t* VisibleBody(const edict_t* player) {
     return client && client->chasetoggle && client->oldplayer ? client->oldplayer : player;
 }
 
+// A camera is only a point of view: moving brushes neither push nor crush it.
+bool IsChasecam(const edict_t* ent);
+
 void Cmd_Chasecam_Toggle(edict_t* ent);
 void ChasecamStart(edict_t* ent);
 void ChasecamRemove(edict_t* ent);

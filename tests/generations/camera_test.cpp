@@ -99,7 +99,9 @@ TEST_F(Camera, GoesWithItsPlayerOrItsLevel) {
 
 TEST_F(Camera, IsNotCrushedByADoor) {
     Entity door = Entity("func_door").Box({-120, -64, 0}, {-60, 64, 128}).Key("targetname", "door");
-    edict_t* player = StartWithCamera(Deathmatch(), Room().Add(door.Key("angle", -1).Key("speed", 1000).Key("wait", 5)));
+    edict_t* player = StartWithCamera(
+        Deathmatch(),
+        Room().Box({-200, -200, -200}, {200, 200, 0}).Add(door.Key("angle", -1).Key("speed", 1000).Key("wait", 5)));
     Named("door")->use(Named("door"), player, player);
     Frames(70);
     EXPECT_EQ(Named("door")->s.origin, vec3_origin);

@@ -33,6 +33,7 @@ TEST_F(Flags, AMatchIsPlayedToTheLimitAndOnToTheNextMap) {
     WriteFile("dyx/ctfmaps.lst", "dyxctf1 ulk4 ctf\nsecond ulk4 ctf\n");
     AddMap("second", Bases());
     StartMap(WithoutTechs().Set("limit", 2), "dyxctf1");
+    EXPECT_THAT(ConsoleText(), Not(testing::ContainsRegex("startsolid|spawn function|not a field")));
     edict_t* runner = Join(CLASS_ZV, CTF_TEAM1);
     edict_t* keeper = Join(CLASS_ZW, CTF_TEAM1);
     edict_t* thief = Join(CLASS_HASK, CTF_TEAM2);
@@ -55,7 +56,8 @@ TEST_F(Flags, AMatchIsPlayedToTheLimitAndOnToTheNextMap) {
     Place(thief, {-320, 128, 25});
     Frag(thief, keeper);
     Frames(10);
-    EXPECT_THAT(TextTo(keeper), EndsWith("BONUS: 2 points for fragging enemy flag carrier.\nPlayer3 lost the RED flag!\n"));
+    EXPECT_THAT(TextTo(keeper),
+                EndsWith("BONUS: 2 points for fragging enemy flag carrier.\nPlayer3 lost the RED flag!\n"));
     EXPECT_EQ(Image(runner, HUDSTAT_CTF_TEAM1_PIC), "i_ctf1d");
     EXPECT_EQ(thief->s.modelindex3, 0);
     EXPECT_EQ(Score(keeper), 3);
@@ -84,7 +86,8 @@ TEST_F(Flags, AMatchIsPlayedToTheLimitAndOnToTheNextMap) {
     run_to_flag(runner, 1088);
     Place(runner, {-1088, 0, 41});
     Frames();
-    EXPECT_EQ(TextTo(runner), "Player1 got the BLUE flag!\nPlayer1 captured the BLUE flag!\nRed Team has won the game.\n");
+    EXPECT_EQ(TextTo(runner),
+              "Player1 got the BLUE flag!\nPlayer1 captured the BLUE flag!\nRed Team has won the game.\n");
     EXPECT_THAT(ImagesOverTwoBlinks(thief, HUDSTAT_CTF_TEAM1_HEADER), ElementsAre("", "ctfsb1"));
     EXPECT_THAT(ImagesOverTwoBlinks(thief, HUDSTAT_CTF_TEAM2_HEADER), ElementsAre("ctfsb2"));
 
@@ -195,9 +198,22 @@ TEST_F(Flags, FragsEarnBonusesByWhatTheyProtect) {
         {"near the flag", {0, -500, 24}, {-550, 0, 24}, NOBODY, false, 0, 2, "Player1 defends the RED flag.\n"},
         {"seeing the flag", {-900, 900, 24}, {0, -500, 24}, NOBODY, false, 0, 2, "Player1 defends the RED flag.\n"},
         {"near the base", {-550, 0, 24}, {0, -500, 24}, NOBODY, true, 0, 2, "Player1 defends the RED base.\n"},
-        {"near the carrier", {0, -500, 24}, {0, 250, 24}, MATE, false, 0, 2, "Player1 defends the RED's flag carrier.\n"},
+        {"near the carrier",
+         {0, -500, 24},
+         {0, 250, 24},
+         MATE,
+         false,
+         0,
+         2,
+         "Player1 defends the RED's flag carrier.\n"},
         {"as the carrier", {0, -500, 24}, {100, -500, 24}, KILLER, false, 1, 1, nullptr},
-        {"avenging", {0, -500, 24}, {100, -500, 24}, MATE, false, 79, 3,
+        {"avenging",
+         {0, -500, 24},
+         {100, -500, 24},
+         MATE,
+         false,
+         79,
+         3,
          "Player1 defends RED's flag carrier against an agressive enemy\n"},
         {"avenging too late", {0, -500, 24}, {100, -500, 24}, MATE, false, 81, 1, nullptr},
     };

@@ -48,12 +48,11 @@ TEST_F(TeamBoards, CaptureTheFlagMarksCarriersAndListsWatchers) {
     Visit(first, BLUE_BASE);
     Visit(blue, RED_BASE);
 
-    EXPECT_EQ(BoardOf(first),
-              R"(if 24 xv 8 yv 8 pic 24 endif xv 40 yv 28 string "   9/3  " xv 98 yv 12 num 2 18 )"
-              R"(if 25 xv 168 yv 8 pic 25 endif xv 200 yv 28 string "  -1/1  " xv 256 yv 12 num 2 20 )"
-              R"(ctf 0 42 1 5 999 ctf 160 42 3 -1 0 xv 216 yv 42 picn sbfctf1 )"
-              R"(ctf 0 50 0 2 0 xv 56 yv 50 picn sbfctf2 ctf 0 58 2 2 0 )"
-              R"(xv 0 yv 74 string2 "Spectators" ctf 0 82 4 0 0 ctf 160 82 5 0 0 ctf 0 90 6 0 0 )");
+    EXPECT_EQ(BoardOf(first), R"(if 24 xv 8 yv 8 pic 24 endif xv 40 yv 28 string "   9/3  " xv 98 yv 12 num 2 18 )"
+                              R"(if 25 xv 168 yv 8 pic 25 endif xv 200 yv 28 string "  -1/1  " xv 256 yv 12 num 2 20 )"
+                              R"(ctf 0 42 1 5 999 ctf 160 42 3 -1 0 xv 216 yv 42 picn sbfctf1 )"
+                              R"(ctf 0 50 0 2 0 xv 56 yv 50 picn sbfctf2 ctf 0 58 2 2 0 )"
+                              R"(xv 0 yv 74 string2 "Spectators" ctf 0 82 4 0 0 ctf 160 82 5 0 0 ctf 0 90 6 0 0 )");
 }
 
 TEST_F(TeamBoards, RedVersusBlueShowsSixteenRowsAndCountsTheRest) {
@@ -75,13 +74,12 @@ TEST_F(TeamBoards, ClassTeamsTakeAQuarterEach) {
     Enter(CLASS_ZW, CTF_NOTEAM, 3);
     Enter(CLASS_ZW, CTF_NOTEAM, 30);
     Enter(CLASS_BRIK, CTF_NOTEAM, 1);
-    EXPECT_EQ(BoardOf(Connect()),
-              R"(xv 8 yv 8 picn ctfulk1 xv 40 yv 28 string "   1/1  " )"
-              R"(xv 168 yv 8 picn ctfulk2 xv 200 yv 28 string "   0/0  " )"
-              R"(xv 8 yv 108 picn ctfulk3 xv 40 yv 128 string "  33/2  " )"
-              R"(xv 168 yv 108 picn ctfulk4 xv 200 yv 128 string "   4/1  " )"
-              R"(ctf 0 42 3 1 0 ctf 0 142 2 30 0 ctf 160 142 0 4 0 ctf 0 150 1 3 0 )"
-              R"(xv 0 yv 166 string2 "Spectators" ctf 0 174 4 0 0 )");
+    EXPECT_EQ(BoardOf(Connect()), R"(xv 8 yv 8 picn ctfulk1 xv 40 yv 28 string "   1/1  " )"
+                                  R"(xv 168 yv 8 picn ctfulk2 xv 200 yv 28 string "   0/0  " )"
+                                  R"(xv 8 yv 108 picn ctfulk3 xv 40 yv 128 string "  33/2  " )"
+                                  R"(xv 168 yv 108 picn ctfulk4 xv 200 yv 128 string "   4/1  " )"
+                                  R"(ctf 0 42 3 1 0 ctf 0 142 2 30 0 ctf 160 142 0 4 0 ctf 0 150 1 3 0 )"
+                                  R"(xv 0 yv 166 string2 "Spectators" ctf 0 174 4 0 0 )");
 }
 
 TEST_F(TeamBoards, KeepToTheirSizeOnAFullServer) {
@@ -132,7 +130,8 @@ public:
 };
 
 TEST_F(TeamChat, ReachesTheTeamOfEachMode) {
-    for (const auto& [mode, by_class] : {std::pair{CaptureTheFlag(), false}, {RedVersusBlue(), false}, {TeamPlay(), true}}) {
+    for (const auto& [mode, by_class] :
+         {std::pair{CaptureTheFlag(), false}, {RedVersusBlue(), false}, {TeamPlay(), true}}) {
         Start(mode);
         JoinAt({0, 0, 24}, CLASS_ZV, CTF_TEAM1);
         const edict_t* same_side = JoinAt({100, 0, 24}, CLASS_ZW, CTF_TEAM1);

@@ -37,8 +37,9 @@ TEST_F(Votes, AreDecidedByMoreThanHalfOfThePlayers) {
         std::string answers;  // of those after the requester
         std::string outcome;
     } cases[] = {
-        {1, "", passed},         {2, "", Status(1, 0)},  {2, "y", passed},  {2, "n", tied},       {3, "n", Status(1, 1)},
-        {4, "yn", Status(2, 1)}, {4, "nn", Status(1, 2)}, {4, "yy", passed}, {4, "nnn", defeated}, {4, "nyn", tied},
+        {1, "", passed},        {2, "", Status(1, 0)},   {2, "y", passed},        {2, "n", tied},
+        {3, "n", Status(1, 1)}, {4, "yn", Status(2, 1)}, {4, "nn", Status(1, 2)}, {4, "yy", passed},
+        {4, "nnn", defeated},   {4, "nyn", tied},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.players) + c.answers);
