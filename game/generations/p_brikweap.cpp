@@ -6,7 +6,6 @@
 #include "generations/g_dyxtech.h"
 #include "generations/g_dyxweap.h"
 #include "generations/p_dyxweap.h"
-#include "player/p_weapon.h"
 
 namespace {
 
@@ -33,19 +32,7 @@ constexpr gen_machine_t MACHINE = {
 };
 
 void Weapon_Briky(edict_t* ent, const gen_weapon_t& weapon) {
-    gclient_t* client = ent->client;
-    if (ent->deadflag) {
-        return;
-    }
-    if (client->weaponstate == WEAPON_DROPPING) {
-        ChangeWeapon(ent);
-    } else if (client->weaponstate == WEAPON_ACTIVATING) {
-        SetWeaponState(ent, WEAPON_READY, FRAME_REST);
-    } else if (client->weaponstate == WEAPON_READY && client->newweapon) {
-        client->weaponstate = WEAPON_DROPPING;
-    } else {
-        WorkTrigger(ent, MACHINE, weapon);
-    }
+    StepQuickDraw(ent, MACHINE, weapon);
 }
 
 void Weapon_Brik3d(edict_t* ent, const gen_weapon_t& weapon) {

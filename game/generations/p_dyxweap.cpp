@@ -51,6 +51,22 @@ void WorkTrigger(edict_t* ent, const gen_machine_t& machine, const gen_weapon_t&
     }
 }
 
+void StepQuickDraw(edict_t* ent, const gen_machine_t& machine, const gen_weapon_t& weapon) {
+    gclient_t* client = ent->client;
+    if (ent->deadflag) {
+        return;
+    }
+    if (client->weaponstate == WEAPON_DROPPING) {
+        ChangeWeapon(ent);
+    } else if (client->weaponstate == WEAPON_ACTIVATING) {
+        SetWeaponState(ent, WEAPON_READY, machine.first_frame);
+    } else if (client->weaponstate == WEAPON_READY && client->newweapon) {
+        client->weaponstate = WEAPON_DROPPING;
+    } else {
+        WorkTrigger(ent, machine, weapon);
+    }
+}
+
 void RunWithHaste(edict_t* ent, const gen_weapon_t& weapon, void (*step)(edict_t*, const gen_weapon_t&)) {
     const weaponstate_t state = ent->client->weaponstate;
     step(ent, weapon);

@@ -26,6 +26,9 @@ constexpr sndchan_t SNDCHAN_WEAPON_RELIABLE = SNDCHAN_WEAPON | SNDCHAN_RELIABLE;
 // One step of a weapon that is ready or firing.
 void WorkTrigger(edict_t* ent, const gen_machine_t& machine, const gen_weapon_t& weapon);
 
+// One step of a machine that needs no frames to raise and lower a weapon.
+void StepQuickDraw(edict_t* ent, const gen_machine_t& machine, const gen_weapon_t& weapon);
+
 // Runs a machine's step, and with haste once more unless the first changed the weapon's state.
 void RunWithHaste(edict_t* ent, const gen_weapon_t& weapon, void (*step)(edict_t*, const gen_weapon_t&));
 

@@ -35,22 +35,7 @@ constexpr gen_machine_t MACHINE = {
 };
 
 void Weapon_ZW(edict_t* ent, const gen_weapon_t& weapon) {
-    gclient_t* client = ent->client;
-    if (ent->deadflag) {
-        return;
-    }
-    if (client->weaponstate == WEAPON_DROPPING) {
-        ChangeWeapon(ent);
-    } else if (client->weaponstate == WEAPON_ACTIVATING) {
-        SetWeaponState(ent, WEAPON_READY, FRAME_REST);
-    } else if (client->weaponstate == WEAPON_READY && client->newweapon) {
-        client->weaponstate = WEAPON_DROPPING;
-        if (IsItem(client->pers.weapon, ITEM_ULK3_AXE)) {
-            AnimateBody(ent, BODY_WEAPON_DOWN);
-        }
-    } else {
-        WorkTrigger(ent, MACHINE, weapon);
-    }
+    StepQuickDraw(ent, MACHINE, weapon);
 }
 
 void Weapon_Ruvok(edict_t* ent, const gen_weapon_t& weapon) {
@@ -274,7 +259,11 @@ void weapon_zw_lg_fire(edict_t* ent) {
 
 // Haste does not reach the axe and the spikers.
 void Weapon_ZW_Axe(edict_t* ent) {
+    const bool was_ready = ent->client->weaponstate == WEAPON_READY;
     Weapon_ZW(ent, {.last_frame = 16, .last_fire_frame = 16, .fire = weapon_zw_axe_fire, .animates_itself = true});
+    if (was_ready && ent->client->weaponstate == WEAPON_DROPPING) {
+        AnimateBody(ent, BODY_WEAPON_DOWN);
+    }
     AnimateAxeSwing(ent);
 }
 

@@ -7,6 +7,7 @@
 #include "core/q_math.h"
 #include "generations/p_dyxcam.h"
 #include "player/g_hitscan.h"
+#include "player/p_anim.h"
 #include "player/p_weapon.h"
 
 namespace {
@@ -50,7 +51,7 @@ void AnimateBody(edict_t* ent, const body_anim_t& anim, int frames_skipped) {
     if (ent->deadflag) {
         return;
     }
-    const body_frames_t& frames = ent->client->ps.pmove.pm_flags & PMFLAG_DUCKED ? anim.ducked : anim.standing;
+    const body_frames_t& frames = IsCrouched(ent->client) ? anim.ducked : anim.standing;
     ent->client->anim_priority = anim.priority;
     ent->client->anim_end = frames.last;
     ent->s.frame = frames.first + frames_skipped;
