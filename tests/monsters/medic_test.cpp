@@ -1,0 +1,93 @@
+#include "tests/monsters/monster_test.h"
+
+namespace {
+
+class Medic : public MonsterTest {
+protected:
+    edict_t* medic = nullptr;
+    edict_t* patient = nullptr;
+
+    // The medic hides until he is called, so that the dead have fallen by then.
+    void StartWithDead(Room room = Room()) {
+        room.Add(Monster("monster_berserk", 200).Key("targetname", "patient").Key("item", "ammo_cells"));
+        medic = StartWith(Monster("monster_medic").Key("spawnflags", MONSTERSPAWN_TRIGGER_SPAWN), room);
+        patient = Named("patient");
+        for (edict_t* ent : EntitiesInUse()) {
+            if (IsMonster(ent) && ent != medic) {
+                KillAndLetFall(ent);
+            }
+        }
+    }
+    void CallMedic(edict_t* activator = nullptr) {
+        medic->use(medic, World(), activator);
+        FramesUntil([&] { return patient->owner == medic; });
+    }
+};
+
+TEST_F(Medic, RaisesTheStrongestCorpseInSightAndSetsItOnHisEnemy) {
+    Room room = Room().Box({-200, 100, 0}, {-184, 500, 512});
+    room.Add(Monster("monster_gunner", 0, -300)).Add(Monster("monster_tank", -500, 500));
+    StartWithDead(room);
+    edict_t* player = JoinVictim({-800, 0, 24});
+    CallMedic(player);
+    FramesUntil([&] { return patient->health > 0; });
+
+    EXPECT_EQ(patient->health, 240);
+    EXPECT_EQ(patient->maxs.z, 32);
+    EXPECT_EQ(patient->enemy, player);
+    EXPECT_EQ(patient->targetname, nullptr);
+    EXPECT_EQ(patient->item, nullptr);
+    EXPECT_EQ(level.total_monsters, 5);
+    Frames();
+    EXPECT_TRUE(patient->s.renderfx & RENDERFX_SHELL_RED);
+    Frames(3);
+    EXPECT_FALSE(patient->s.renderfx & RENDERFX_SHELL_RED);
+    EXPECT_EQ(TempEntities(TE_MEDIC_CABLE_ATTACK).size(), 9u);
+}
+
+TEST_F(Medic, AMonsterRaisedInPeaceNoticesItsKillerAgain) {
+    StartWithDead();
+    edict_t* player = JoinVictim({-800, 0, 24});
+    patient->enemy = player;
+    CallMedic();
+    FramesUntil([&] { return patient->health > 0; });
+    Place(player, {400, 0, 24});
+    FramesUntil([&] { return Heard("berserk/sight.wav"); }, 10);
+}
+
+TEST_F(Medic, LetsGoOfHisPatientWhenKilledOrAttacked) {
+    for (const int damage : {300, 1000, 1}) {
+        StartWithDead();
+        edict_t* player = JoinVictim({-800, 0, 24});
+        CallMedic();
+        FramesUntil([&] { return HasAiFlag(patient, AIFLAG_RESURRECTING); });
+        Hurt(medic, damage, player);
+        FramesUntil([&] { return !patient->owner; }, 20);
+        EXPECT_FALSE(HasAiFlag(patient, AIFLAG_RESURRECTING));
+        EXPECT_LE(patient->health, 0);
+        EXPECT_EQ(medic->enemy, player);
+    }
+}
+
+TEST_F(Medic, RaisesNothingInPlaceOfAPatientThatIsGone) {
+    for (const bool removed : {false, true}) {
+        StartWithDead();
+        edict_t* player = JoinVictim({-800, 0, 24});
+        CallMedic(player);
+        FramesUntil([&] { return medic->s.frame == 224; });
+        removed ? G_FreeEdict(patient) : Hurt(patient, 1000);
+        FramesUntil([&] { return medic->enemy == player; }, 20);
+        FramesUntil([&] { return !MuzzleFlashes(medic).empty(); });
+        EXPECT_EQ(level.total_monsters, 2);
+    }
+}
+
+TEST_F(Medic, PassesOverTheMakronWhoCannotBeSpawnedAgain) {
+    StartWithDead();
+    patient->classname = "monster_makron";
+    medic->use(medic, World(), JoinVictim({-800, 0, 24}));
+    Frames(100);
+    EXPECT_EQ(patient->owner, nullptr);
+}
+
+}  // namespace
