@@ -19,7 +19,6 @@ constexpr float GROUND_FRICTION = 6;
 constexpr float FLYING_FRICTION = GROUND_FRICTION / 3;
 constexpr float WATER_FRICTION = 1;
 constexpr float CLIP_EPSILON = 0.1f;
-constexpr float FLOOR_NORMAL = 0.7f;
 constexpr float BOUNCE_FACTOR = 1.5f;
 constexpr float BOUNCE_REST_SPEED = 60;
 constexpr int MAX_BUMPS = 4;

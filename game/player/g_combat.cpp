@@ -15,6 +15,7 @@
 #include "monsters/g_monster.h"
 #include "player/g_chat.h"
 #include "player/g_itemlist.h"
+#include "player/p_timers.h"
 
 namespace {
 
@@ -186,7 +187,7 @@ shares_t Absorb(const hit_t& hit, int damage) {
     const bool protectable = !(hit.dflags & DMGFLAG_NO_PROTECTION);
     const bool is_god = protectable && (targ->flags & ENTFLAG_GODMODE);
     const bool is_invulnerable =
-        protectable && targ->client && targ->client->invincible_framenum > float(level.framenum);
+        protectable && targ->client && IsRunning(targ->client->invincible_framenum);
     if (is_god) {
         SpawnDamage(SparksOf(hit), hit);
     }

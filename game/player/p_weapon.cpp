@@ -12,6 +12,7 @@
 #include "player/p_arsenal.h"
 #include "player/p_gun.h"
 #include "player/p_handgrenade.h"
+#include "player/p_timers.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ void Think_Weapon(edict_t* ent) {
         ChangeWeapon(ent);
     }
     if (client->pers.weapon && client->pers.weapon->weaponthink) {
-        is_quad = client->quad_framenum > float(level.framenum);
+        is_quad = IsRunning(client->quad_framenum);
         is_silenced = client->silencer_shots != 0 ? PLAYERFLASH_SILENCED : playerflash_t{};
         client->pers.weapon->weaponthink(ent);
     }
@@ -148,7 +149,7 @@ bool LingersOn(std::span<const int> pause_frames, int gunframe) {
 }
 
 void PlayPowerupFireSounds(edict_t* ent) {
-    if (!CTFApplyStrengthSound(ent) && ent->client->quad_framenum > float(level.framenum)) {
+    if (!CTFApplyStrengthSound(ent) && IsRunning(ent->client->quad_framenum)) {
         PlaySound(ent, SNDCHAN_ITEM, "items/damage3.wav");
     }
     if (IsCtf()) {

@@ -4,6 +4,7 @@
 
 #include "core/g_cvars.h"
 #include "core/g_messages.h"
+#include "core/g_phys.h"
 #include "core/g_print.h"
 #include "core/g_utils.h"
 #include "core/g_worldspawn.h"
@@ -48,7 +49,8 @@ void gib_think(edict_t* self) {
 }
 
 void gib_touch(edict_t* self, edict_t*, const cplane_t& plane, const csurface_t&) {
-    if (!self->groundentity) {
+    // The touch of a landing comes before the floor is noted as the ground.
+    if (!self->groundentity && plane.normal.z <= FLOOR_NORMAL) {
         return;
     }
     self->touch = nullptr;
