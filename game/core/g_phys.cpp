@@ -19,6 +19,7 @@ constexpr float GROUND_FRICTION = 6;
 constexpr float FLYING_FRICTION = GROUND_FRICTION / 3;
 constexpr float WATER_FRICTION = 1;
 constexpr float CLIP_EPSILON = 0.1f;
+constexpr float FLOOR_NORMAL = 0.7f;
 constexpr float BOUNCE_FACTOR = 1.5f;
 constexpr float BOUNCE_REST_SPEED = 60;
 constexpr int MAX_BUMPS = 4;
@@ -192,6 +193,10 @@ void SV_Physics_Toss(edict_t* ent) {
     }
     if (trace.fraction < 1) {
         BounceOrLand(ent, trace);
+        // A gib is not solid, so no impact has told it of the floor.
+        if (ent->solid == SOLID_NOT && (ent->s.effects & EFFECT_GIB) && ent->touch) {
+            ent->touch(ent, trace.ent, trace.plane, SurfaceOf(trace));
+        }
     }
     CheckSplash(ent, old_origin);
 

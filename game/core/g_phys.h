@@ -3,9 +3,6 @@
 
 #include "core/g_local.h"
 
-// A plane whose normal rises more than this can be stood on.
-constexpr float FLOOR_NORMAL = 0.7f;
-
 void G_RunEntity(edict_t* ent);
 
 // Runs the entity's think if it is due. True when it was not.

@@ -186,8 +186,7 @@ shares_t Absorb(const hit_t& hit, int damage) {
     const edict_t* targ = hit.targ;
     const bool protectable = !(hit.dflags & DMGFLAG_NO_PROTECTION);
     const bool is_god = protectable && (targ->flags & ENTFLAG_GODMODE);
-    const bool is_invulnerable =
-        protectable && targ->client && IsRunning(targ->client->invincible_framenum);
+    const bool is_invulnerable = protectable && targ->client && IsRunning(targ->client->invincible_framenum);
     if (is_god) {
         SpawnDamage(SparksOf(hit), hit);
     }

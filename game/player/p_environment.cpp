@@ -97,7 +97,8 @@ void BreatheFromTank(edict_t* ent) {
 
 // Drowning, lava and slime share one clock. True when it was due, and is now set again.
 bool IsHurtDue(gclient_t* client, float interval) {
-    if (client->next_drown_time >= level.time) {
+    // Half a frame of slack, or rounding would stretch the interval by a frame.
+    if (client->next_drown_time > level.time + FRAMETIME / 2) {
         return false;
     }
     client->next_drown_time = level.time + interval;

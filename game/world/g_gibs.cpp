@@ -4,7 +4,6 @@
 
 #include "core/g_cvars.h"
 #include "core/g_messages.h"
-#include "core/g_phys.h"
 #include "core/g_print.h"
 #include "core/g_utils.h"
 #include "core/g_worldspawn.h"
@@ -49,8 +48,7 @@ void gib_think(edict_t* self) {
 }
 
 void gib_touch(edict_t* self, edict_t*, const cplane_t& plane, const csurface_t&) {
-    // The touch of a landing comes before the floor is noted as the ground.
-    if (!self->groundentity && plane.normal.z <= FLOOR_NORMAL) {
+    if (!self->groundentity) {
         return;
     }
     self->touch = nullptr;
@@ -76,6 +74,7 @@ void LaunchGib(edict_t* gib, int damage, gibkind_t kind, float flesh_scale) {
     gib->takedamage = DAMAGE_YES;
     gib->die = saved<gib_die>;
     gib->movetype = organic ? MOVETYPE_TOSS : MOVETYPE_BOUNCE;
+    gib->touch = nullptr;
     if (organic) {
         gib->touch = saved<gib_touch>;
     }

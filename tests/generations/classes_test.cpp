@@ -13,8 +13,8 @@ TEST_F(Classes, AreChangedByCommandAtTheNextSpawn) {
     Start(Deathmatch());
     edict_t* player = Connect();
     const std::pair<const char*, const char*> replies[] = {
-        {"class", "You are on the UNKNOWN class\n"},   {"class wizard", "Unknown class wizard\n"},
-        {"class DOVEV", "Player1 became Sgt. Dovev.\n"}, {"class divar", "Class will be changed on Respawn\n"},
+        {"class", "You are on the UNKNOWN class\n"},          {"class wizard", "Unknown class wizard\n"},
+        {"class DOVEV", "Player1 became Sgt. Dovev.\n"},      {"class divar", "Class will be changed on Respawn\n"},
         {"class dovev", "Already on the Sgt. Dovev class\n"},
     };
     for (const auto& [command, reply] : replies) {
@@ -76,7 +76,8 @@ TEST_F(Classes, ArriveWithTheirOwnEffect) {
     const edict_t* zodiz = Join(CLASS_HASK);
     EXPECT_EQ(zodiz->s.event, EV_NONE);
     const edict_t* splash = The("telesplash");
-    EXPECT_TRUE(Near(splash->s.origin - zodiz->s.origin, AngleVectors(zodiz->s.angles).forward * 36 + vec3_t{0, 0, 24}));
+    EXPECT_TRUE(
+        Near(splash->s.origin - zodiz->s.origin, AngleVectors(zodiz->s.angles).forward * 36 + vec3_t{0, 0, 24}));
     Frames(9);
     EXPECT_EQ(splash->s.frame, 9);
     Frames();
@@ -90,7 +91,8 @@ TEST_F(UseKey, PressesButtonsForALivingDivarOrZodiz) {
         player_class_t player_class;
         bool dead;
         bool presses;
-    } cases[] = {{CLASS_BRIK, false, true}, {CLASS_HASK, false, true}, {CLASS_HASK, true, false}, {CLASS_ZW, false, false}};
+    } cases[] = {
+        {CLASS_BRIK, false, true}, {CLASS_HASK, false, true}, {CLASS_HASK, true, false}, {CLASS_ZW, false, false}};
     for (const auto& c : cases) {
         Start(Deathmatch(), Room().Add(Entity("func_button").Box({50, -32, 0}, {66, 32, 80})));
         edict_t* player = JoinAt({0, 0, 24}, c.player_class);

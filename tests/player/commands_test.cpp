@@ -17,6 +17,7 @@ protected:
 TEST_F(ClientCommands, AnswerInTheirOwnWords) {
     Start(SinglePlayer());
     edict_t* player = Join();
+    Frames(20);
     const std::pair<const char*, const char*> replies[] = {
         {"GOD", "godmode ON\n"},
         {"god", "godmode OFF\n"},
@@ -38,13 +39,12 @@ TEST_F(ClientCommands, AnswerInTheirOwnWords) {
         {"wave 2", "taunt\n"},
         {"wave -1", "point\n"},
         {"players", "  0 Player1\n\n1 players\n"},
-        {"playerlist", "00:00    0   0 Player1\n"},
+        {"playerlist", "00:02    0   0 Player1\n"},
         {"say", ""},
         {"say \"hello there\"", "Player1: hello there\n"},
         {"say \"", "Player1: \n"},
         {"good game", "Player1: good game\n"},
     };
-    player->client->anim_priority = ANIMPRIO_BASIC;
     for (const auto& [command, reply] : replies) {
         EXPECT_EQ(Command(player, command), reply) << command;
     }
@@ -76,8 +76,9 @@ TEST_F(ClientCommands, GiveHandsOutTheThingsOfTheClass) {
     Command(player, "give all");
     EXPECT_EQ(player->health, 100);
     const std::pair<item_id_t, int> counts[] = {
-        {ITEM_ULK3_DISCHARGER, 1}, {ITEM_RAILGUN, 0},      {ITEM_ULK2_SAW, 0}, {ITEM_SHELLS, 100}, {ITEM_ULK3_ARMOR_R, 200},
-        {ITEM_ULK3_ARMOR_Y, 0},    {ITEM_POWER_SHIELD, 0}, {ITEM_QUAD, 1},     {ITEM_KEY_PASS, 1},
+        {ITEM_ULK3_DISCHARGER, 1}, {ITEM_RAILGUN, 0},        {ITEM_ULK2_SAW, 0},
+        {ITEM_SHELLS, 100},        {ITEM_ULK3_ARMOR_R, 200}, {ITEM_ULK3_ARMOR_Y, 0},
+        {ITEM_POWER_SHIELD, 0},    {ITEM_QUAD, 1},           {ITEM_KEY_PASS, 1},
     };
     for (const auto& [item, count] : counts) {
         EXPECT_EQ(Inventory(player, item), count) << itemlist[item].pickup_name;
@@ -85,8 +86,8 @@ TEST_F(ClientCommands, GiveHandsOutTheThingsOfTheClass) {
 }
 
 TEST_F(ClientCommands, TheWeaponKeysMeanEachClassesOwnWeapons) {
-    const char* const keys[] = {"use Shotgun",  "use super shotgun",    "use Machinegun",
-                                "use Chaingun", "use Grenade Launcher", "use Rocket Launcher", "use Blaster"};
+    const char* const keys[] = {"use Shotgun",          "use super shotgun",   "use Machinegun", "use Chaingun",
+                                "use Grenade Launcher", "use Rocket Launcher", "use Blaster"};
     const std::vector<std::string> weapons[] = {
         {"Walter P-38", "Machine Pistol 40", "Gatling Gun", "Gatling Guns", "FlameThrower", "Bazooka", "Knife"},
         {"Pistol", "Double Barreled Shotgun", "Mini Gun", "RL3000", "Plasma Rifle", "Goddamn Big Gun", "Chainsaw"},
@@ -202,13 +203,26 @@ TEST_F(ClientCommands, AnIntermissionAllowsOnlyTalk) {
 }
 
 TEST_F(ClientCommands, NoneUpsetsTheServerInAnyState) {
-    const char* const words[] = {
-        "players", "say",      "say_team", "score",    "help",     "use",      "drop",     "give",    "god",
-        "notarget", "inven",   "dyxmenu",  "invnext",  "invprev",  "invnextw", "invprevp", "invuse",  "invdrop",
-        "weapprev", "weapnext", "weaplast", "kill",    "putaway",  "wave",     "playerlist", "buse",  "hook",
-        "unhook",  "id",       "no",       "yes",      "chasecam", "showorg",  "noclip",   "team",    "class", "\"\""};
-    const std::string arguments[] = {"",     "\"",  "\"\" \"\"", "-2147483648", "health 99999999999", "health -99999999999",
-                                     "cells 2147483647", "cells", "all", "tech", "blue", "random", "%s%n", std::string(900, 'A')};
+    const char* const words[] = {"players",  "say",      "say_team", "score",      "help",     "use",      "drop",
+                                 "give",     "god",      "notarget", "inven",      "dyxmenu",  "invnext",  "invprev",
+                                 "invnextw", "invprevp", "invuse",   "invdrop",    "weapprev", "weapnext", "weaplast",
+                                 "kill",     "putaway",  "wave",     "playerlist", "buse",     "hook",     "unhook",
+                                 "id",       "no",       "yes",      "chasecam",   "showorg",  "noclip",   "team",
+                                 "class",    "\"\""};
+    const std::string arguments[] = {"",
+                                     "\"",
+                                     "\"\" \"\"",
+                                     "-2147483648",
+                                     "health 99999999999",
+                                     "health -99999999999",
+                                     "cells 2147483647",
+                                     "cells",
+                                     "all",
+                                     "tech",
+                                     "blue",
+                                     "random",
+                                     "%s%n",
+                                     std::string(900, 'A')};
     enum state_t { AT_GATE, PLAYING, DEAD, GIBBED, WATCHING, IN_INTERMISSION, STATES };
 
     for (Mode mode : {SinglePlayer(), Coop(), Deathmatch(), CaptureTheFlag()}) {

@@ -72,7 +72,8 @@ TEST_F(Connecting, DressesAPlayerForHisClassAndTeam) {
     };
     for (const auto& c : cases) {
         Start(c.mode);
-        EXPECT_EQ(LooksOf(Join(c.player_class, CTF_TEAM2, c.userinfo)), std::string("Player1\\") + c.looks) << c.userinfo;
+        EXPECT_EQ(LooksOf(Join(c.player_class, CTF_TEAM2, c.userinfo)), std::string("Player1\\") + c.looks)
+            << c.userinfo;
     }
 }
 

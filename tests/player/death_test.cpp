@@ -71,8 +71,8 @@ TEST_F(PlayerDeath, IsToldAndScoredByItsCause) {
 }
 
 TEST_F(PlayerDeath, AloneNamesTheMonsterAndOffersASavedGame) {
-    for (const auto& [monster, text] : {std::pair{"MONSTER_ULK1_DOG", "Player1 was killed by a dog.\n"},
-                                        {"monster_soldier", "Player1 died.\n"}}) {
+    for (const auto& [monster, text] :
+         {std::pair{"MONSTER_ULK1_DOG", "Player1 was killed by a dog.\n"}, {"monster_soldier", "Player1 died.\n"}}) {
         Start(SinglePlayer());
         edict_t* player = Join();
         edict_t* attacker = G_Spawn();
@@ -100,7 +100,9 @@ TEST_F(PlayerDeath, BurstsEachClassAndItsCorpseIntoItsOwnGibs) {
     } cases[] = {
         {CLASS_BRIK, "ulk2/gib.wav", divar, divar},
         {CLASS_HASK, "ulk2/gib.wav", {{"ulk2gibs", 1}, {"sm_meat", 1}}, {{"sm_meat", 8}, {"ulk2head", 1}}},
-        {CLASS_ZW, "ulk3/gib.wav", {{"leg", 1}, {"bone", 2}, {"bone2", 2}, {"ulk3head", 1}},
+        {CLASS_ZW,
+         "ulk3/gib.wav",
+         {{"leg", 1}, {"bone", 2}, {"bone2", 2}, {"ulk3head", 1}},
          {{"bone", 2}, {"bone2", 2}, {"ulk3head", 1}}},
         {CLASS_ZV, "misc/udeath.wav", dovev, dovev},
     };

@@ -74,7 +74,8 @@ TEST_F(Menus, CaptureTheFlagAsksForTheClassAndThenForTheTeam) {
 
 TEST_F(Menus, OfferNoClassButTheForcedOne) {
     Start(RedVersusBlue().With("dyxflags", DYXFLAG_FORCE_DIVAR | DYXFLAG_FORCE_ZODIZ));
-    EXPECT_THAT(Screen(Connect()), testing::AllOf(HasSubstr("Divar"), Not(HasSubstr("Zodiz")), Not(HasSubstr("Random"))));
+    EXPECT_THAT(Screen(Connect()),
+                testing::AllOf(HasSubstr("Divar"), Not(HasSubstr("Zodiz")), Not(HasSubstr("Random"))));
 
     Start(Deathmatch().With("dyxflags", DYXFLAG_FORCE_ZODIZ));
     edict_t* player = Connect();
@@ -108,13 +109,15 @@ TEST_F(Menus, ALongOneHasPagesAndUncoversTheOneBelowIt) {
     edict_t* player = Connect();
     arena_link_t* menu = CreateGenMenu("Long");
     for (int line = 1; line <= 20; line++) {
-        AddMenuItem(menu, "Line ", nullptr, line, [](auto...) { return MENU_CLOSE; }, 4);
+        AddMenuItem(
+            menu, "Line ", nullptr, line, [](auto...) { return MENU_CLOSE; }, 4);
     }
     FinishMenu(player, menu);
 
     Press(player, {"invprev", "invprev"});
-    EXPECT_THAT(Screen(player), testing::EndsWith("\"Long\" xv 50 yv 32 string2 \"(More)\" "
-                                                  "xv 50 yv 40 string2 \"\rLine 19\" xv 50 yv 48 string2 \" Line 20\" "));
+    EXPECT_THAT(Screen(player),
+                testing::EndsWith("\"Long\" xv 50 yv 32 string2 \"(More)\" "
+                                  "xv 50 yv 40 string2 \"\rLine 19\" xv 50 yv 48 string2 \" Line 20\" "));
     Press(player, {"invprev"});
     EXPECT_THAT(Screen(player), HasSubstr("\"Long\" xv 50 yv 40 string2 \" Line 1\" "));
     EXPECT_THAT(Screen(player), testing::EndsWith("yv 176 string2 \"\rLine 18\" xv 50 yv 184 string2 \"(More)\" "));

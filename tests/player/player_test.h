@@ -19,7 +19,8 @@ protected:
     static constexpr player_class_t CLASSES[] = {CLASS_BRIK, CLASS_HASK, CLASS_ZW, CLASS_ZV};
 
     static void Hurt(edict_t* victim, edict_t* attacker, int damage, means_of_death_t mod = DEATH_BLASTER) {
-        T_Damage(victim, attacker, attacker, {1, 0, 0}, victim->s.origin, vec3_origin, damage, 0, DMGFLAG_NO_ARMOR, mod);
+        T_Damage(victim, attacker, attacker, {1, 0, 0}, victim->s.origin, vec3_origin, damage, 0, DMGFLAG_NO_ARMOR,
+                 mod);
     }
 
     // Leaves a whole body.
@@ -38,7 +39,9 @@ protected:
     std::string Picture(const edict_t* player, hudstat_t stat) const { return ImageName(Stat(player, stat)); }
 
     static std::string Held(const edict_t* player) { return player->client->pers.weapon->pickup_name; }
-    std::string LooksOf(const edict_t* player) const { return Configstring(CONFIGSTR_PLAYER_SKINS + SlotOf(player) - 1); }
+    std::string LooksOf(const edict_t* player) const {
+        return Configstring(CONFIGSTR_PLAYER_SKINS + SlotOf(player) - 1);
+    }
 
     // The last status bar or menu that he was sent.
     std::string Screen(const edict_t* player) const {

@@ -87,7 +87,8 @@ TEST_F(Scoreboard, TheHelpScreenHoldsItsLongestTexts) {
     edict_t* player = Join();
     CopyText(game.helpmessage1, std::string(600, 'a'));
     CopyText(game.helpmessage2, std::string(600, 'b'));
-    level.killed_monsters = level.total_monsters = level.found_goals = level.total_goals = level.found_secrets = INT_MIN;
+    level.killed_monsters = level.total_monsters = level.found_goals = level.total_goals = level.found_secrets =
+        INT_MIN;
     level.total_secrets = 1234567890;
     game.helpchanged++;
     Frames(300);

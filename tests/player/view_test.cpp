@@ -42,9 +42,9 @@ TEST_F(PlayerView, LandingsAreHeardByTheirForce) {
         entity_event_t event;
         int damage;
     } cases[] = {
-        {CLASS_ZV, 90, EV_NONE, 0},         {CLASS_ZV, 380, EV_FOOTSTEP, 0},  {CLASS_ZV, 400, EV_FALLSHORT, 0},
-        {CLASS_ZV, 550, EV_FALL, 1},        {CLASS_ZV, 775, EV_FALLFAR, 15},  {CLASS_ZW, 240, EV_NONE, 0},
-        {CLASS_ZW, 250, EV_FALLSHORT, 0},   {CLASS_ZW, 630, EV_FALL, 3},      {CLASS_HASK, 340, EV_NONE, 0},
+        {CLASS_ZV, 90, EV_NONE, 0},         {CLASS_ZV, 380, EV_FOOTSTEP, 0},   {CLASS_ZV, 400, EV_FALLSHORT, 0},
+        {CLASS_ZV, 550, EV_FALL, 1},        {CLASS_ZV, 775, EV_FALLFAR, 15},   {CLASS_ZW, 240, EV_NONE, 0},
+        {CLASS_ZW, 250, EV_FALLSHORT, 0},   {CLASS_ZW, 630, EV_FALL, 3},       {CLASS_HASK, 340, EV_NONE, 0},
         {CLASS_HASK, 350, EV_FALLSHORT, 0}, {CLASS_BRIK, 2000, EV_FALLFAR, 0},
     };
     for (const auto& c : cases) {
@@ -67,7 +67,7 @@ TEST_F(PlayerView, TheSameLavaAndSlimeHurtEachClassDifferently) {
         bool suited;
         player_class_t player_class;
         int hit;
-        int frames_between;  // a clock that must have passed may need one more
+        int frames_between;
     } cases[] = {
         {"lava", false, CLASS_BRIK, 20, 2}, {"lava", false, CLASS_HASK, 20, 4}, {"lava", false, CLASS_ZW, 20, 2},
         {"lava", false, CLASS_ZV, 6, 1},    {"lava", true, CLASS_BRIK, 20, 10}, {"lava", true, CLASS_HASK, 0},
