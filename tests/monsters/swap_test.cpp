@@ -94,6 +94,21 @@ TEST_F(Swap, EachForcedClassGivesItsTwinAndDivarWinsOverZodiz) {
     }
 }
 
+TEST_F(Swap, ConvertsTheWholeFirstLevel) {
+    InstallData();
+    for (const auto& [forced, folder] : {std::pair{DYXFLAG_FORCE_DIVAR, "/ulk1/"}, {DYXFLAG_FORCE_ZODIZ, "/ulk2/"}}) {
+        StartMap(SinglePlayer().With("dyxflags", forced), "dyx0");
+        int converted = 0;
+        for (const edict_t* ent : EntitiesInUse()) {
+            converted +=
+                IsMonster(ent) && ent->groundentity && ModelName(ent->s.modelindex).find(folder) != std::string::npos;
+        }
+        EXPECT_EQ(converted, 5);
+        EXPECT_EQ(level.total_monsters, 5);
+        EXPECT_THAT(ConsoleText(), testing::Not(testing::HasSubstr("in solid")));
+    }
+}
+
 TEST_F(Swap, AFlyingTwinIsLiftedOnlyOutOfAFloor) {
     const Mode zodiz = SinglePlayer().With("dyxflags", DYXFLAG_FORCE_ZODIZ);
     EXPECT_EQ(StartWith(Entity("monster_boss2").At({0, 0, 4}), Room(), zodiz)->s.origin.z, 28);

@@ -41,7 +41,7 @@ TEST_F(UlkMonsters, AnAttackStartsOverWhileTheEnemyIsInReach) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.monster);
         edict_t* monster = Duel(c.monster, 60);
-        Hurt(monster, 1);
+        Hurt(monster, 1, player);
         FramesUntil([&] { return monster->s.frame == c.deciding_frame; });
         Frames();
         EXPECT_EQ(monster->s.frame, c.first_frame);
@@ -55,7 +55,7 @@ TEST_F(UlkMonsters, AnAttackStartsOverWhileTheEnemyIsInReach) {
 
 TEST_F(UlkMonsters, SoldiersOpenFireAtSightAboveTheEasiestSkill) {
     for (const int skill_level : {0, 1}) {
-        Begin(Room().Add(Monster("monster_ulk2_dude")), 700, SinglePlayer().Set("skill", skill_level));
+        Begin(Room().Add(Monster("monster_ulk2_dude")), 700, AtSkill(skill_level));
         player->flags &= ~ENTFLAG_NOTARGET;
         Input(player, {});
         FramesUntil([&] { return Heard("ulk2monster/dude/sight.wav"); });
@@ -153,14 +153,8 @@ TEST_F(UlkMonsters, AHeavyweightCriesAtEveryHitUntilOneMakesItFlinch) {
     EXPECT_EQ(skeleton->s.frame, 17);
 }
 
-TEST_F(UlkMonsters, AMutantBecomesASeeThroughPinkyForZodiz) {
-    Begin(Room().Add(Monster("monster_mutant")), 300, SinglePlayer().With("dyxflags", DYXFLAG_FORCE_ZODIZ));
-    EXPECT_EQ(The("monster_mutant")->s.effects, EFFECT_TRANSLUCENT);
-    EXPECT_EQ(The("monster_mutant")->s.skinnum, 1);
-}
-
 TEST_F(UlkMonsters, ADeadHeadFallsBeforeItBecomesACorpse) {
-    Begin(Room().Add(Monster("monster_ulk2_head", {0, 0, 400})));
+    Begin(Room().Add(Entity("monster_ulk2_head").At({0, 0, 400})));
     edict_t* head = The("monster_ulk2_head");
     Kill(head);
     FramesUntil([&] { return head->svflags & SVFLAG_CORPSE_CLIP; }, 30);
@@ -215,7 +209,7 @@ TEST_F(SkullSpawner, StopsAtThirteenSkulls) {
     for (const int placed : {12, 13}) {
         Room room = Room().Add(Monster(SPAWNER));
         for (int i = 0; i < placed; i++) {
-            room.Add(Monster(SKULL, {-900, float(i * 64), 48}));
+            room.Add(Monster(SKULL, -900, float(i * 64)));
         }
         Begin(room);
         TryToLaunch();
@@ -254,7 +248,7 @@ TEST_F(Super, PausesAfterThreeRockets) {
 TEST_F(Super, ABlockedShotDoesNotDelayItsDeathTargets) {
     Begin(Room()
               .Box({-64, 20, 60}, {64, 48, 200})
-              .Add(Monster(SUPER, {0, -100, 48}).Key("deathtarget", "bell"))
+              .Add(Monster(SUPER, 0, -100).Key("deathtarget", "bell"))
               .Add(Entity("target_speaker").Key("targetname", "bell").Key("noise", "bell.wav")));
     edict_t* super = The(SUPER);
     Place(super, {0, 0, 24});
@@ -276,7 +270,7 @@ TEST_F(Super, SalutesThePlayerItHasKilledOnlyIfItIsAliveAndReal) {
         if (c.dying) {
             Kill(super);
         }
-        T_Damage(player, super, super, vec3_origin, player->s.origin, vec3_origin, 3 * TOUGH, 0, DMGFLAG_NONE,
+        T_Damage(player, super, super, vec3_origin, player->s.origin, vec3_origin, 3 * STURDY, 0, DMGFLAG_NONE,
                  DEATH_ULK2_ROCKET);
         Frames();
         EXPECT_EQ(super->s.frame == FIRST_SALUTE_FRAME, c.salutes);
@@ -289,7 +283,7 @@ protected:
 
     // Returns when the first medic has claimed the corpse.
     edict_t* BeginWithCorpse(const Room& room) {
-        Begin(Room(room).Add(Monster("monster_ulk2_pinky", {200, 200, 48})), -900);
+        Begin(Room(room).Add(Monster("monster_ulk2_pinky", 200, 200)), -900);
         edict_t* patient = The("monster_ulk2_pinky");
         Kill(patient);
         FramesUntil([&] { return patient->owner; });
@@ -318,16 +312,16 @@ TEST_F(FireMedic, RaisesNothingOnceItsPatientIsGibbedOrItIsDistracted) {
         edict_t* medic = The(MEDIC);
         FramesUntil([&] { return medic->s.frame == 26; });
         medic->pain_debounce_time = level.time + 1;
-        Hurt(gibbed ? patient : medic, 100);
+        Hurt(gibbed ? patient : medic, 100, player);
         Frames(4);
         EXPECT_EQ(level.total_monsters, 2);
         EXPECT_LE(patient->health, 0);
-        EXPECT_EQ(player->health, TOUGH);
+        EXPECT_EQ(DamageTaken(), 0);
     }
 }
 
 TEST_F(FireMedic, LeavesItsPatientToAnotherWhenItDies) {
-    edict_t* patient = BeginWithCorpse(Room().Add(Monster(MEDIC)).Add(Monster(MEDIC, {0, 400, 48})));
+    edict_t* patient = BeginWithCorpse(Room().Add(Monster(MEDIC)).Add(Monster(MEDIC, 0, 400)));
     Kill(patient->owner);
     FramesUntil([&] { return patient->health > 0; }, 40);
 }
@@ -377,14 +371,14 @@ TEST_F(Zink, HandsOverHisRaygunOnceEvenAcrossASave) {
 }
 
 TEST_F(Zink, RemembersAHitAndShootsBackAfterTheNext) {
-    Begin(Room().Add(Monster(ZINK)).Add(Monster(ZINK, {0, 50, 48})), 50, Coop());
-    Hurt(Find(ZINK), 1);
+    Begin(Room().Add(Monster(ZINK)).Add(Monster(ZINK, 0, 50)), 50, Coop());
+    Hurt(Find(ZINK), 1, player);
     SaveAndLoad();
     Frames(TWO_WAVES);
     EXPECT_EQ(Inventory(player, ITEM_RAYGUN), 0);
     EXPECT_FALSE(Heard(RAYGUN_SOUND));
 
-    Hurt(Find(ZINK), 1);
+    Hurt(Find(ZINK), 1, player);
     FramesUntil([&] { return DamageTaken() > 0; }, 30);
     EXPECT_TRUE(Heard(RAYGUN_SOUND));
 
