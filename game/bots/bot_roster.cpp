@@ -47,7 +47,7 @@ int CountBots() {
 
 // The slot of a human who is still loading the map is not in use, but it is his.
 bool IsFree(const edict_t* slot) {
-    return !slot->inuse && !(roster.human_slots[PlayerNumberOf(slot)] && slot->client->pers.connected);
+    return !slot->inuse && !slot->client->pers.connected;
 }
 
 int NextSerial() {
@@ -148,6 +148,12 @@ void BotSpawn_InitGame() {
 }
 
 void BotSpawn_LevelStarted() {
+    // A bot's connection ends with its level.
+    for (int number = 0; number < game.maxclients; number++) {
+        if (!roster.human_slots[number]) {
+            game.clients[number].pers.connected = false;
+        }
+    }
     roster.list_is_played = false;
     BotItem_ForgetPlayers();
     BotNode_LevelChanged();
