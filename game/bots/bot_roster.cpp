@@ -166,6 +166,10 @@ void BotSpawn_LevelLoaded() {
         if (player->is_bot || IsDeathmatch()) {
             BotItem_PlayerAdded(player);
         }
+        // The load has linked everything, and a bot that appears kills what it finds on its spot.
+        if (BotSpawn_IsWaiting(player)) {
+            gi.unlinkentity(player);
+        }
     }
     if (CountBots() > 0) {
         BotNode_PrepareLevel();

@@ -76,8 +76,6 @@ void BotSpawn_PutClientInServer(edict_t* bot, bool first_time, team_t team) {
 }
 
 void Appear(edict_t* bot) {
-    // Loading a level links a waiting bot too, which would then find itself in the way.
-    gi.unlinkentity(bot);
     KillBox(bot);
     gi.linkentity(bot);
     SetThink(bot, saved<BotAI_Think>, FRAMETIME);
@@ -121,6 +119,10 @@ void BotSpawn_Connect(edict_t* bot, char* userinfo, team_t team) {
     ClientEndServerFrame(bot);
     BotItem_PlayerAdded(bot);
     BotAI_PickLongRangeGoal(bot);
+}
+
+bool BotSpawn_IsWaiting(const edict_t* ent) {
+    return ent->think == BotSpawn_HoldSpawn;
 }
 
 void BotSpawn_Respawn(edict_t* self) {

@@ -10,5 +10,6 @@ void BotSpawn_SetName(char* userinfo, std::string_view name, std::string_view sk
 
 // Makes a bot of a free client slot. It appears a few seconds later. The team counts only where there are two.
 void BotSpawn_Connect(edict_t* bot, char* userinfo, team_t team);
+bool BotSpawn_IsWaiting(const edict_t* ent);
 
 void BotSpawn_Respawn(edict_t* self);

@@ -50,6 +50,7 @@ protected:
 
     // Runs straight for the point until he is about to arrive or has been teleported.
     void RunTo(edict_t* player, float x, float y) {
+        player->s.event = EV_NONE;
         FramesUntil([&] {
             const vec3_t way = {x - player->s.origin.x, y - player->s.origin.y, 0};
             Input(player, {.forward = 400, .yaw = vectoyaw(way)});

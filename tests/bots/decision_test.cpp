@@ -123,9 +123,9 @@ TEST_F(Decisions, AnEnemyIsAVisiblePlayerOfAnotherSide) {
         float y;
         bool attacked;
     } cases[] = {
-        {Deathmatch(), CLASS_ZV, CTF_TEAM1, 0, true},      {Deathmatch(), CLASS_ZV, CTF_TEAM1, 400, false},
-        {Coop(), CLASS_ZW, CTF_TEAM1, 0, false},           {TeamPlay(), CLASS_ZV, CTF_TEAM1, 0, false},
-        {TeamPlay(), CLASS_ZW, CTF_TEAM1, 0, true},        {RedVersusBlue(), CLASS_ZW, CTF_TEAM1, 0, false},
+        {Deathmatch(), CLASS_ZV, CTF_TEAM1, 0, true},     {Deathmatch(), CLASS_ZV, CTF_TEAM1, 400, false},
+        {Coop(), CLASS_ZW, CTF_TEAM1, 0, false},          {TeamPlay(), CLASS_ZV, CTF_TEAM1, 0, false},
+        {TeamPlay(), CLASS_ZW, CTF_TEAM1, 0, true},       {RedVersusBlue(), CLASS_ZW, CTF_TEAM1, 0, false},
         {CaptureTheFlag(), CLASS_ZV, CTF_TEAM2, 0, true},
     };
     for (const auto& row : cases) {

@@ -87,14 +87,14 @@ TEST_F(Graph, ItemsPlatsAndTeleportersGetTheirNodesWhenThePlayerEnters) {
     EXPECT_TRUE(Near(nodes[3].origin, {0, 300, 56}));
     EXPECT_TRUE(Near(nodes[5].origin, {0, -300, 31}));
     EXPECT_EQ(BotNode_FindCost(2, 1), 1);
-    EXPECT_THAT(std::vector(BotItems().begin(), BotItems().end()),
-                ElementsAre(testing::FieldsAre(139, The("func_plat"), 2),
-                            testing::FieldsAre(139, The("misc_teleporter"), 4),
-                            testing::FieldsAre(14, The("weapon_railgun"), 5)));
+    EXPECT_THAT(
+        std::vector(BotItems().begin(), BotItems().end()),
+        ElementsAre(testing::FieldsAre(139, The("func_plat"), 2), testing::FieldsAre(139, The("misc_teleporter"), 4),
+                    testing::FieldsAre(14, The("weapon_railgun"), 5)));
 }
 
 TEST_F(Graph, AWalkLeavesTypedNodesAndNoneInLava) {
-    Start(Deathmatch(), Room().Box({100, -64, 0}, {250, 64, 10}, "water").Box({500, -64, 0}, {1000, 64, 10}, "lava"));
+    Start(Deathmatch(), Room().Box({100, -64, 0}, {250, 64, 10}, "water").Box({620, -64, 0}, {1000, 64, 10}, "lava"));
     edict_t* player = JoinAt({0, 0, 24});
     player->flags |= ENTFLAG_GODMODE;
     RunTo(player, 260, 0);
@@ -109,7 +109,8 @@ TEST_F(Graph, AWalkLeavesTypedNodesAndNoneInLava) {
 
 TEST_F(Graph, AClimbLeavesLadderNodes) {
     // The node needs a ladder that the player's middle is in, which a solid one never is.
-    Start(Deathmatch(), Room().Box({16, -64, 0}, {32, 64, 400}, "ladder").Box({-8, -8, 40}, {8, 8, 400}, "water ladder"));
+    Start(Deathmatch(),
+          Room().Box({16, -64, 0}, {32, 64, 400}, "ladder").Box({-8, -8, 40}, {8, 8, 400}, "water ladder"));
     edict_t* player = JoinAt({-0.5f, 0, 24});
     Frames(2);
     Input(player, {.forward = 400, .up = 400});

@@ -143,7 +143,8 @@ TEST_F(Movement, SkillSteadiesTheAimAndQuickensTheWeaving) {
         item_id_t weapon;
         float scatter;
         int sidestep;
-    } cases[] = {{0, ITEM_BLASTER, 50, 100}, {2, ITEM_BLASTER, 10, 300}, {3, ITEM_BLASTER, 0, 400}, {1, ITEM_ULK1_KNIFE, 30, 0}};
+    } cases[] = {
+        {0, ITEM_BLASTER, 50, 100}, {2, ITEM_BLASTER, 10, 300}, {3, ITEM_BLASTER, 0, 400}, {1, ITEM_ULK1_KNIFE, 30, 0}};
     for (const auto& row : cases) {
         SetCvar("skill", row.skill);
         bot->client->pers.weapon = &itemlist[row.weapon];

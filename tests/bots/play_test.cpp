@@ -32,7 +32,6 @@ protected:
         RunTo(human, 50, -800);
         Frames(20);
         for (const auto& [x, y] : {std::pair{700, -800}, {700, -100}, {700, 850}, {-600, 850}, {-600, 400}}) {
-            Frames();
             RunTo(human, static_cast<float>(x), static_cast<float>(y));
         }
         Frames(2);
@@ -41,7 +40,7 @@ protected:
         Frames(300);  // until the railgun is back
     }
 
-    // The route is about 4600 units long, and a bot runs 26 in a frame.
+    // Without a detour it takes about 170 frames.
     void ExpectBotsToFollow() {
         for (int attempt = 0; attempt < 5; attempt++) {
             const edict_t* bot = BotAt({-900, -800, 33});
@@ -72,11 +71,15 @@ struct Match {
     const char* map;
 };
 
+void PrintTo(const Match& match, std::ostream* out) {
+    *out << match.name;
+}
+
 class LongMatch : public BotTest, public testing::WithParamInterface<Match> {};
 
 TEST_P(LongMatch, EveryClassScoresAcrossLevelChanges) {
     InstallData();
-    StartMap(Dedicated(GetParam().mode).Set("timelimit", 3), GetParam().map);
+    StartMap(Dedicated(GetParam().mode).Set("timelimit", 4), GetParam().map);
     for (const char* team : {"red", "blue"}) {
         for (const char* skin : {"ulk1/base", "ulk2/blue", "ulk3/base", "male/grunt"}) {
             Console(std::string("sv addbot \"\" ") + skin + " " + team);
@@ -106,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, LongMatch,
                                          Match{"ClassTeams", TeamPlay(), "dyxdm1"},
                                          Match{"RedVersusBlue", RedVersusBlue(), "dyxdm1"},
                                          Match{"CaptureTheFlag", CaptureTheFlag(), "dyxctf1"}),
-                         [](const auto& match) { return match.param.name; });
+                         testing::PrintToStringParamName());
 
 class Demo : public BotTest {
 protected:

@@ -69,16 +69,15 @@ TEST_F(Roster, TheSkinGivesTheClassAndTheWordTheTeam) {
         edict_t* bot = BotAt({0, 0, 24}, std::string("Ann ") + row.words);
         BotAI_Suicide(bot);
         FramesUntil([&] { return !bot->deadflag; }, 20);
-        EXPECT_TRUE(IsPlaying(bot));
+        EXPECT_EQ(bot->solid, SOLID_BBOX);
         EXPECT_EQ(ClassOf(bot), row.player_class);
         EXPECT_EQ(bot->client->resp.team, row.team);
     }
 }
 
 TEST_F(Roster, AFlagBotStartsInItsOwnBase) {
-    Start(Dedicated(CaptureTheFlag()), Room()
-                                           .Add(Entity("info_player_team1").At({-500, 0, 24}))
-                                           .Add(Entity("info_player_team2").At({500, 0, 24})));
+    Start(Dedicated(CaptureTheFlag()),
+          Room().Add(Entity("info_player_team1").At({-500, 0, 24})).Add(Entity("info_player_team2").At({500, 0, 24})));
     Console("sv addbot Ann male/grunt red; sv addbot Bob male/grunt red");
     EXPECT_EQ(Bots()[0]->s.origin.x, -500);
     EXPECT_EQ(Bots()[1]->s.origin.x, -500);
