@@ -142,6 +142,10 @@ void Engine::Load(const std::string& name) {
     configstrings_ = std::move(server->configstrings);
     open_portals_ = std::move(server->open_portals);
     world_.UnlinkAll();
+    // Which players the file restores is not known until it has been read, and the module may print to them by then.
+    for (Client& client : clients_) {
+        client.link = Link::RESTORED;
+    }
     if (!Call([&] { module_->ReadLevel(level_file.c_str()); })) {
         return;
     }

@@ -16,6 +16,16 @@ bool IsReusable(const edict_t* ent) {
     return !ent->inuse && (ent->freetime < 2 || level.time - ent->freetime > 0.5f);
 }
 
+// Otherwise the slot's next owner would find itself in the team.
+void LeaveTeam(const edict_t* ent) {
+    for (edict_t* member : TeamChain(ent->teammaster)) {
+        if (member->teamchain == ent) {
+            member->teamchain = ent->teamchain;
+            return;
+        }
+    }
+}
+
 // Targets that fire each other in a ring would recurse until the stack ends, and a ring that forks would take for ever
 // even at a bounded depth. So once the depth is reached, the whole chain unwinds.
 constexpr int MAX_USE_DEPTH = 128;
@@ -113,6 +123,7 @@ void G_FreeEdict(edict_t* ent) {
     if (SlotOf(ent) <= game.maxclients + BODY_QUEUE_SIZE) {
         return;
     }
+    LeaveTeam(ent);
     *ent = {};
     ent->classname = "freed";
     ent->freetime = level.time;

@@ -106,6 +106,9 @@ TEST_F(Spawning, ChainsTeamsInSlotOrder) {
     EXPECT_EQ(ents[3]->teammaster, ents[0]);
     EXPECT_FALSE(ents[0]->flags & ENTFLAG_TEAM_SLAVE);
     EXPECT_TRUE(ents[3]->flags & ENTFLAG_TEAM_SLAVE);
+
+    G_FreeEdict(ents[2]);
+    EXPECT_EQ(ents[0]->teamchain, ents[3]);
 }
 
 TEST_F(Spawning, AForcedClassBringsItsSkyToOtherGenerations) {

@@ -43,14 +43,7 @@ Entity Exhibit(std::string_view name) {
 }  // namespace
 
 Room Museum() {
-    Room room = Room::Empty();
-    room.Box({-HALF_WIDTH, -HALF_WIDTH, -16}, {HALF_WIDTH, HALF_WIDTH, 0});
-    room.Box({-HALF_WIDTH, -HALF_WIDTH, 512}, {HALF_WIDTH, HALF_WIDTH, 528});
-    for (const float side : {-HALF_WIDTH - 16, HALF_WIDTH}) {
-        room.Box({side, -HALF_WIDTH, 0}, {side + 16, HALF_WIDTH, 512});
-        room.Box({-HALF_WIDTH, side, 0}, {HALF_WIDTH, side + 16, 512});
-    }
-
+    Room room = Room::Hall(HALF_WIDTH);
     std::vector<vec3_t> places = Places();
     const auto place = [&](Entity entity) {
         room.Add(entity.At(places.back()));

@@ -60,13 +60,23 @@ Entity& Entity::Cut(const vec3_t& normal, float distance) {
 }
 
 Room::Room() {
-    constexpr float OUT = HALF + WALL;
-    Box({-OUT, -OUT, -WALL}, {OUT, OUT, 0});
-    Box({-OUT, -OUT, HEIGHT}, {OUT, OUT, HEIGHT + WALL});
-    Box({-OUT, -OUT, 0}, {-HALF, OUT, HEIGHT});
-    Box({HALF, -OUT, 0}, {OUT, OUT, HEIGHT});
-    Box({-OUT, -OUT, 0}, {OUT, -HALF, HEIGHT});
-    Box({-OUT, HALF, 0}, {OUT, OUT, HEIGHT});
+    Enclose(HALF);
+}
+
+Room Room::Hall(float half_width) {
+    Room room = Empty();
+    room.Enclose(half_width);
+    return room;
+}
+
+void Room::Enclose(float half) {
+    const float out = half + WALL;
+    Box({-out, -out, -WALL}, {out, out, 0});
+    Box({-out, -out, HEIGHT}, {out, out, HEIGHT + WALL});
+    Box({-out, -out, 0}, {-half, out, HEIGHT});
+    Box({half, -out, 0}, {out, out, HEIGHT});
+    Box({-out, -out, 0}, {out, -half, HEIGHT});
+    Box({-out, half, 0}, {out, out, HEIGHT});
 }
 
 Room Room::Empty() {

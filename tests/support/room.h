@@ -42,6 +42,8 @@ public:
     Room();
     // Only a worldspawn: no brushes and no start spots.
     static Room Empty();
+    // A closed room of another width, without start spots.
+    static Room Hall(float half_width);
 
     Room& Add(const Entity& entity);
     // The world's brushes and keys, as for an Entity.
@@ -53,6 +55,8 @@ public:
     std::string Text() const;
 
 private:
+    void Enclose(float half);
+
     Entity world_{"worldspawn"};
     std::vector<Entity> entities_;
     bool with_spots_ = true;

@@ -1,5 +1,6 @@
 // Long seeded games in which clients do everything that they can. DYX_SOAK_FRAMES sets the length of each game.
 #include <cstdlib>
+#include <map>
 #include <random>
 
 #include "core/g_cvars.h"
@@ -13,13 +14,13 @@ namespace {
 struct GameMode {
     const char* name;
     Mode (*settings)();
-    const char* home;   // the map on which a game begins and ends
+    const char* home;  // the map on which a game begins and ends
     const char* other;
 };
 
 constexpr GameMode MODES[] = {
-    {"SinglePlayer", SinglePlayer, "dyx0", "museum"},    {"Coop", Coop, "dyx0", "museum"},
-    {"Deathmatch", Deathmatch, "dyxdm1", "museum"},      {"ClassTeams", TeamPlay, "dyxdm1", "museum"},
+    {"SinglePlayer", SinglePlayer, "dyx0", "museum"},     {"Coop", Coop, "dyx0", "museum"},
+    {"Deathmatch", Deathmatch, "dyxdm1", "museum"},       {"ClassTeams", TeamPlay, "dyxdm1", "museum"},
     {"RedVersusBlue", RedVersusBlue, "dyxdm1", "museum"}, {"CaptureTheFlag", CaptureTheFlag, "dyxctf1", "dyxdm1"},
 };
 
@@ -28,16 +29,68 @@ struct ForcedClass {
     dyxflags_t flag;
 };
 
-constexpr ForcedClass FORCED_CLASSES[] = {
-    {"", DYXFLAG_NONE}, {"AsDivar", DYXFLAG_FORCE_DIVAR}, {"AsZodiz", DYXFLAG_FORCE_ZODIZ}, {"AsAxe", DYXFLAG_FORCE_AXE}};
+constexpr ForcedClass FORCED_CLASSES[] = {{"", DYXFLAG_NONE},
+                                          {"AsDivar", DYXFLAG_FORCE_DIVAR},
+                                          {"AsZodiz", DYXFLAG_FORCE_ZODIZ},
+                                          {"AsAxe", DYXFLAG_FORCE_AXE}};
 
 constexpr const char* COMMANDS[] = {
-    "class divar", "class zodiz", "class axe", "class dovev", "class random", "team red", "team blue", "give all",
-    "give all", "weapnext", "weapnext", "weapprev", "weaplast", "invnext", "invprev", "invuse", "invuse", "invdrop",
-    "inven", "dyxmenu", "putaway", "score", "help", "use Rocket Launcher", "use Grenade Launcher", "use Grenades",
-    "use Blaster", "use BFG10K", "use Grapple", "use Quad Damage", "use Ring of Shadows", "use Mega Sphere",
-    "drop Shells", "drop tech", "drop Railgun", "kill", "god", "noclip", "notarget", "wave 2", "buse", "hook", "unhook",
-    "chasecam", "id", "players", "playerlist", "say hello", "say_team %l %a %h %t %w %n", "yes", "no",
+    "class divar",
+    "class zodiz",
+    "class axe",
+    "class dovev",
+    "class random",
+    "team red",
+    "team blue",
+    "give weapons",
+    "give ammo",
+    "give armor",
+    "give Quad Damage",
+    "give Ring of Shadows",
+    "give Mega Sphere",
+    "give Power Shield",
+    "give Commander Zink Raygun",
+    "weapnext",
+    "weapnext",
+    "weapprev",
+    "weaplast",
+    "invnext",
+    "invprev",
+    "invuse",
+    "invuse",
+    "invdrop",
+    "inven",
+    "dyxmenu",
+    "putaway",
+    "score",
+    "help",
+    "use Rocket Launcher",
+    "use Grenade Launcher",
+    "use Grenades",
+    "use Blaster",
+    "use BFG10K",
+    "use Grapple",
+    "use Quad Damage",
+    "use Ring of Shadows",
+    "use Mega Sphere",
+    "drop Shells",
+    "drop tech",
+    "drop Railgun",
+    "kill",
+    "god",
+    "notarget",
+    "wave 2",
+    "buse",
+    "hook",
+    "unhook",
+    "chasecam",
+    "id",
+    "players",
+    "playerlist",
+    "say hello",
+    "say_team %l %a %h %t %w %n",
+    "yes",
+    "no",
 };
 
 constexpr int CHANGING_DMFLAGS = 0xFFFFF & ~DMFLAG_SAME_LEVEL;
@@ -125,14 +178,17 @@ protected:
         }
     }
 
-    // The entities in use, apart from what a level may rightly have gained: items that were dropped, and the markers of
-    // a player's noise.
-    static int CountEntities() {
-        int count = 0;
+    // The entities in use by class name, apart from what a story level rightly gains: items that were dropped, and the
+    // markers of a player's noise.
+    static std::map<std::string, int> Census() {
+        std::map<std::string, int> counts;
         for (const edict_t* ent : EntitiesInUse()) {
-            count += IsDeathmatch() || !(ent->item || HasClassname(ent, "player_noise"));
+            if (IsDeathmatch() || !(ent->item || HasClassname(ent, "player_noise"))) {
+                counts[ent->classname]++;
+            }
         }
-        return count;
+        counts.erase("vote");  // waits for as long as there is nobody to vote
+        return counts;
     }
 
     std::mt19937 dice_;
@@ -146,7 +202,7 @@ TEST_P(Soak, RunsWithoutFaultOrLeak) {
     StartMap(mode.settings().Set("cheats", 1).Set("maxentities", 4096).With("dyxflags", forced.flag), mode.home);
     const size_t blocks = Engine().memory.Blocks();
     Frames(30);
-    const int entities = CountEntities();
+    auto at_start = Census();
 
     for (int played = 0; played < FramesOfAGame(); played += 4 * FRAMES_ON_A_MAP) {
         Play(FRAMES_ON_A_MAP);
@@ -158,7 +214,9 @@ TEST_P(Soak, RunsWithoutFaultOrLeak) {
         EmptyTheServer();
         Frames(QUIET_FRAMES);
         if (MapName() == mode.home) {
-            ASSERT_LE(CountEntities(), entities) << Console("entities");
+            for (const auto& [classname, count] : Census()) {
+                EXPECT_LE(count, at_start[classname]) << classname;
+            }
         }
         SetCvar("dmflags", 0);
         Console(std::string("gamemap ") + mode.home);
