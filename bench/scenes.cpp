@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr float MONSTER_SPACING = 160;
+
 // A square of `count` places round the origin.
 struct Grid {
     Grid(int count, float gap) : side(static_cast<int>(std::ceil(std::sqrt(count)))), spacing(gap) {}
@@ -86,7 +88,7 @@ void MonstersHuntingFourPlayers(host::Engine& engine, int monsters) {
     constexpr const char* KINDS[] = {"monster_soldier",    "monster_berserk",  "monster_gunner",  "monster_flyer",
                                      "monster_infantry",   "monster_ulk1_dog", "monster_ulk1_ss", "monster_ulk2_monkey",
                                      "monster_ulk2_pinky", "monster_tank"};
-    const Grid grid(monsters, 160);
+    const Grid grid(monsters, MONSTER_SPACING);
     Room room = Room::Hall(grid.HalfWidth());
     for (int place = 0; place < monsters; place++) {
         room.Add(Entity(KINDS[place % std::size(KINDS)]).At(grid.At(place, 48)));
@@ -113,6 +115,19 @@ void MonstersHuntingFourPlayers(host::Engine& engine, int monsters) {
         }
     });
     engine.RunFrames(100);
+}
+
+void SpreadMonstersOut(host::Engine& engine, int monsters) {
+    const Grid grid(monsters, MONSTER_SPACING);
+    engine.Call([&] {
+        int place = 0;
+        for (edict_t* ent : EntitiesInUse()) {
+            if (IsMonster(ent)) {
+                ent->s.origin = grid.At(place++, ent->s.origin.z);
+                gi.linkentity(ent);
+            }
+        }
+    });
 }
 
 void RestingEntities(host::Engine& engine, int entities) {
