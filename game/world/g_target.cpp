@@ -256,7 +256,7 @@ void SP_target_secret(edict_t* self) {
     }
     level.total_secrets++;
 
-    // One shipped map forgot the message.
+    // This map lacks the message.
     if (EqualsNoCase(level.mapname, "mine3") && self->s.origin == vec3_t{280, -2048, -624}) {
         self->message = "You have found a secret area.";
     }
@@ -277,7 +277,7 @@ void SP_target_changelevel(edict_t* self) {
         RemoveForLackOf(self, "map");
         return;
     }
-    // One shipped map forgot the spawn point.
+    // This map lacks the spawn point.
     if (EqualsNoCase(level.mapname, "fact1") && EqualsNoCase(self->map, "fact3")) {
         self->map = "fact3$secret1";
     }

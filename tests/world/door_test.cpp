@@ -257,6 +257,19 @@ TEST_F(SecretDoors, GoRoundTheirCornerAndBackEachTimeTheyAreShot) {
     }
 }
 
+TEST_F(SecretDoors, CrushTwiceASecondAndNeverGiveWay) {
+    Start(SinglePlayer(), Room().Box({0, -100, 0}, {200, -66, 96}).Add(SecretDoor()));
+    edict_t* player = StandAt({104, -49, 24});
+    edict_t* door = The("func_door");
+    Hurt(door, 1);
+    FramesUntil([&] { return player->health < 100; });
+    Frames(14);
+    EXPECT_EQ(player->health, 94);
+
+    Place(player, {300, 0, 24});
+    FramesUntil([&] { return door->s.origin.y == -64; }, 20);
+}
+
 TEST_F(SecretDoors, WithANameOpenToAShotOnlyIfTheyHaveHealth) {
     for (const int health : {0, 5}) {
         Start(SinglePlayer(), Room().Add(SecretDoor().Key("targetname", "door").Key("health", health)));

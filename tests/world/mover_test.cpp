@@ -184,6 +184,17 @@ TEST_F(Machines, ARotatingBrushCarriesItsRiderUntilItIsSwitchedOff) {
     EXPECT_TRUE(Near(rider->s.origin, {0, 100, 32}, 1.5f));
 }
 
+TEST_F(Machines, ARotatingBrushHurtsAtATouchOnlyWithItsFlagAndWhileItSpins) {
+    const struct { int spawnflags; bool hurts; } cases[] = {{1, false}, {16, false}, {1 | 16, true}};
+    for (const auto& c : cases) {
+        const Entity disc = Entity("func_rotating").Box({-128, -128, 0}, {128, 128, 8});
+        Start(SinglePlayer(), Room().Add(Entity(disc).Key("spawnflags", c.spawnflags)));
+        const edict_t* rider = JoinAt({50, 0, 40});
+        Frames(10);
+        EXPECT_EQ(rider->health < 100, c.hurts) << c.spawnflags;
+    }
+}
+
 TEST_F(Machines, ATimerFiresAtItsIntervalWhileItIsOn) {
     const Entity timer = Entity("func_timer").Key("target", "bell").Key("wait", 2);
     Start(SinglePlayer(), Room().Add(Entity(timer).Key("spawnflags", 1).Key("pausetime", 0.5)).Add(Bell()));

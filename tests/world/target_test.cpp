@@ -63,6 +63,27 @@ TEST_F(Targets, AnExplosionServesItsDelayOnce) {
     EXPECT_EQ(The("target_explosion")->delay, 2);
 }
 
+TEST_F(Targets, ASplashHasTheColourOfItsSoundsKeyAndHurts) {
+    Start(SinglePlayer(), Room().Add(Entity("target_splash").At({60, 0, 28}).Key("sounds", 5).Key("dmg", 50)));
+    const edict_t* player = StandAt({0, 0, 24});
+    Use(The("target_splash"));
+    const auto splashes = TempEntities(TE_SPLASH);
+    ASSERT_EQ(splashes.size(), 1u);
+    EXPECT_EQ(splashes[0].fields[2].number, 32);
+    EXPECT_EQ(splashes[0].fields[5].number, 5);
+    EXPECT_NEAR(player->health, 80, 1);
+}
+
+TEST_F(Targets, TwoMapsGetTheKeysThatTheyLack) {
+    const Room room = RoomWithExit("FACT3").Add(Entity("target_secret").At({280, -2048, -624}));
+    for (const std::string map : {"fact1", "mine3"}) {
+        AddMap(map, room);
+        StartMap(SinglePlayer(), map);
+        EXPECT_STREQ(Named("exit")->map, map == "fact1" ? "fact3$secret1" : "FACT3");
+        EXPECT_STREQ(The("target_secret")->message, map == "mine3" ? "You have found a secret area." : nullptr);
+    }
+}
+
 TEST_F(Targets, AnExitKillsInDeathmatchUnlessLeavingIsAllowed) {
     Start(Deathmatch(), RoomWithExit());
     const edict_t* player = StandAt({0, 0, 24});
