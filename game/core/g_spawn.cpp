@@ -11,6 +11,7 @@
 #include "core/g_spawntable.h"
 #include "core/g_statusbar.h"
 #include "core/g_utils.h"
+#include "generations/g_dyx.h"
 #include "generations/g_dyxcvar.h"
 #include "generations/g_dyxtech.h"
 #include "player/g_itemlist.h"
@@ -197,6 +198,7 @@ void SetUpTeamModes() {
         }
         // A flag in the map may have switched the mode on after the world chose its status bar.
         gi.configstring(CONFIGSTR_STATUSBAR, ctf_statusbar);
+        gengame.last_flag_capture = 0;  // a time on the last level's clock
         techspawn = false;
         CTFSetupTechSpawn();
     }

@@ -60,7 +60,7 @@ bool IsLeading(team_t team) {
 
 bool HasJustCaptured(team_t team) {
     const float age = level.time - gengame.last_flag_capture;
-    return gengame.last_flag_capture != 0 && gengame.last_capture_team == team && age >= 0 && age < CAPTURE_BLINK_TIME;
+    return gengame.last_flag_capture != 0 && gengame.last_capture_team == team && age < CAPTURE_BLINK_TIME;
 }
 
 const char* FlagImage(const team_hud_t& hud) {

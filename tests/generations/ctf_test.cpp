@@ -117,6 +117,20 @@ TEST_F(Flags, AnEarlyCaptureHasNoAssistsAndBlinksForFiveSeconds) {
     EXPECT_THAT(ImagesOverTwoBlinks(blue, HUDSTAT_CTF_TEAM2_PIC), ElementsAre("i_ctf2"));
 }
 
+TEST_F(Flags, ACaptureDoesNotBlinkAgainAtTheSameTimeOfTheNextLevel) {
+    Start(WithoutTechs(), Bases());
+    edict_t* blue = Blue({0, 0, 24});
+    Frames(20);
+    Visit(blue, RED_BASE);
+    Visit(blue, BLUE_BASE);
+    ASSERT_EQ(Score(blue), 15);
+
+    Console("gamemap room");
+    for (int round = 0; round < 3; round++) {
+        EXPECT_THAT(ImagesOverTwoBlinks(blue, HUDSTAT_CTF_TEAM2_PIC), ElementsAre("i_ctf2"));
+    }
+}
+
 TEST_F(Flags, AreLostHoweverTheCarrierLeavesAndReturnAfterThirtySeconds) {
     const std::function<void(edict_t*)> ways[] = {
         [&](edict_t* carrier) { Command(carrier, "kill"); },

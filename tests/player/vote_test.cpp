@@ -55,8 +55,9 @@ TEST_F(Votes, AreDecidedByMoreThanHalfOfThePlayers) {
 }
 
 TEST_F(Votes, DoNotCountBots) {
-    StartWith(2);
-    players[1]->classname = "bot";
+    StartWith(1);
+    Console("sv addbot");
+    ASSERT_EQ(Count("bot"), 1);
     EXPECT_EQ(Command(players[0], "warp next"), "The vote has passed.\n");
 }
 

@@ -185,7 +185,10 @@ TEST_F(Machines, ARotatingBrushCarriesItsRiderUntilItIsSwitchedOff) {
 }
 
 TEST_F(Machines, ARotatingBrushHurtsAtATouchOnlyWithItsFlagAndWhileItSpins) {
-    const struct { int spawnflags; bool hurts; } cases[] = {{1, false}, {16, false}, {1 | 16, true}};
+    const struct {
+        int spawnflags;
+        bool hurts;
+    } cases[] = {{1, false}, {16, false}, {1 | 16, true}};
     for (const auto& c : cases) {
         const Entity disc = Entity("func_rotating").Box({-128, -128, 0}, {128, 128, 8});
         Start(SinglePlayer(), Room().Add(Entity(disc).Key("spawnflags", c.spawnflags)));
