@@ -43,18 +43,23 @@ void AttachClient(edict_t* ent) {
     ent->client = &game.clients[PlayerNumberOf(ent)];
 }
 
-// Nothing of the slot's last owner may stay, except what an autosave has just put there.
+// An autosave is made between two levels, so it holds a player's record but no body. He keeps his class too, because
+// choosing one at the gate would cost him his kit.
+bool IsAutosaved(const edict_t* ent) {
+    return game.autosaved && !IsDeathmatch() && ent->client->pers.weapon && IsPlayableClass(ClassOf(ent));
+}
+
+// Nothing of the slot's last owner may stay.
 void ResetNewClient(edict_t* ent) {
     gclient_t* client = ent->client;
-    *client = {.pers = client->pers};
+    *client = {};
     client->resp.team = TEAM_UNSET;
     client->resp.player_class = client->resp.player_next_class = CLASS_UNSET;
     ent->flags = ENTFLAG_NONE;
 
     InitClientResp(client);
-    if (!game.autosaved || !client->pers.weapon) {
-        InitClientPersistant(client);
-    }
+    InitClientPersistant(client);
+    client->pers.levels = 0;
 }
 
 float FieldOfView(const char* userinfo) {
@@ -124,10 +129,10 @@ qboolean ClientConnect(edict_t* ent, char* userinfo) {
 void AdmitClient(edict_t* ent, char* userinfo) {
     AttachClient(ent);
     gclient_t* client = ent->client;
-    if (!ent->inuse) {
+    if (!ent->inuse && !IsAutosaved(ent)) {
         ResetNewClient(ent);
-        client->resp.spectator = WantsToWatch(userinfo);
     }
+    client->resp.spectator = WantsToWatch(userinfo);  // the role whose password he has given
     ClientUserinfoChanged(ent, userinfo);
 
     if (game.maxclients > 1) {
@@ -135,7 +140,6 @@ void AdmitClient(edict_t* ent, char* userinfo) {
     }
     ent->svflags = SVFLAG_NONE;
     client->pers.connected = true;
-    client->pers.levels = 0;
 }
 
 void ClientUserinfoChanged(edict_t* ent, char* userinfo) {
@@ -208,6 +212,7 @@ void ReleaseClientSlot(edict_t* ent) {
     ent->is_bot = false;
     ent->classname = "disconnected";
     ent->client->pers.connected = false;
+    ent->client->pers.weapon = nullptr;  // or the slot's next owner could pass for an autosaved player
     gi.configstring(CONFIGSTR_PLAYER_SKINS + PlayerNumberOf(ent), "");
     UpdateChasersOf(ent);
 }

@@ -10,7 +10,7 @@ void ClientUserinfoChanged(edict_t* ent, char* userinfo);
 void ClientDisconnect(edict_t* ent);
 
 // A connection without the password and address checks, which is how a bot comes in. The client record is reset unless
-// the entity is in use.
+// a save has restored it.
 void AdmitClient(edict_t* ent, char* userinfo);
 
 // A disconnection without the announcement: the slot is free afterwards, and nothing of the player's stays behind.

@@ -246,12 +246,13 @@ bool AnnounceMonsterKill(const edict_t* self, edict_t* monster) {
 
 void ClientObituary(edict_t* self, edict_t* attacker) {
     const bool by_player = attacker && attacker->client;
-    if (IsCoop() && by_player && attacker != self) {
+    const bool by_himself = by_player && attacker == self;
+    if (IsCoop() && by_player && !by_himself) {
         meansOfDeath |= DEATH_FLAG_FRIENDLY_FIRE;
     }
     const means_of_death_t mod = meansOfDeath & ~DEATH_FLAG_FRIENDLY_FIRE;
 
-    if (const char* text = attacker == self ? SuicideText(self, mod) : AccidentText(self, mod)) {
+    if (const char* text = by_himself ? SuicideText(self, mod) : AccidentText(self, mod)) {
         Announce(self, text);
         AddFrags(self, -1);
         self->enemy = nullptr;

@@ -156,6 +156,18 @@ TEST_F(Spectating, IsNoWayPastThePlayersPassword) {
     }
 }
 
+TEST_F(Spectating, IsNoWayIntoTheBodyOfASavedPlayer) {
+    Start(Deathmatch().Set("maxspectators", 1));
+    Join();
+    Console("save one");
+    Console("load one");
+    SetCvar("password", "secret");
+    const edict_t* watcher = Connect(1, "\\spectator\\1");
+    ASSERT_NE(watcher, nullptr);
+    EXPECT_TRUE(watcher->client->resp.spectator);
+    EXPECT_EQ(watcher->solid, SOLID_NOT);
+}
+
 TEST_F(Spectating, LeavesACarriedFlagInTheGame) {
     Start(CaptureTheFlag(), Room().Add(Entity("item_flag_team2").At({0, 0, 24})));
     Frames(3);

@@ -1,6 +1,8 @@
 #include <map>
 #include <set>
 
+#include "core/g_save.h"
+#include "player/p_spawn.h"
 #include "player/p_spots.h"
 #include "player/p_trail.h"
 #include "tests/player/player_test.h"
@@ -249,6 +251,43 @@ TEST_F(PlayerSpawns, ACooperativePlayerComesBackWithTheLevelsFirstKitAndHisKeys)
     Slay(player, World());
     Respawn(player);
     EXPECT_EQ(Carried(player), (items_t{{"Blaster", 1}, {"Security Pass", 1}, {"Slugs", 5}}));
+}
+
+TEST_F(PlayerSpawns, AnAutosaveKeepsThePlayersClassAndKitForHimAlone) {
+    for (const Mode& mode : {SinglePlayer(), Coop()}) {
+        // What an engine writes between two levels: the next level without anybody in it, and the players' records.
+        Start(mode);
+        Console("save auto");
+        edict_t* player = Join(CLASS_ZW);
+        player->health = 61;
+        Inventory(player, ITEM_ROCKETS) = 3;
+        SaveClientData();
+        WriteGame("dyx/save/auto/game.sav", true);
+
+        StartEngine();
+        Console("load auto");
+        player = Connect(1);
+        EXPECT_EQ(player->client->resp.player_class, CLASS_ZW);
+        EXPECT_EQ(player->solid, SOLID_BBOX);
+        EXPECT_EQ(player->health, 61);
+        EXPECT_EQ(Carried(player), (items_t{{"Axe", 1}, {"Boomstick", 1}, {"Shells", 25}, {"Rockets", 3}}));
+
+        Disconnect(player);
+        player = Connect(1);
+        EXPECT_EQ(player->client->resp.player_class, NO_CLASS);
+        EXPECT_EQ(Carried(player), (items_t{{"Blaster", 1}}));
+    }
+}
+
+TEST_F(PlayerSpawns, ALoadedCooperativePlayerTakesHisThingsToTheNextLevel) {
+    Start(Coop());
+    Inventory(Join(), ITEM_KEY_PASS) = 1;
+    Console("save one");
+    StartEngine();
+    Console("load one");
+    const edict_t* player = Connect(1);
+    Console("gamemap room");
+    EXPECT_EQ(Carried(player), (items_t{{"Blaster", 1}, {"Security Pass", 1}}));
 }
 
 class Trail : public PlayerTest {};
