@@ -79,15 +79,12 @@ void FireLaser(edict_t* ball, const vec3_t& dir) {
     const vec3_t end = ball->s.origin + dir * 2048;
     vec3_t reached = ball->s.origin;
     pierced_t pierced;
-    for (const edict_t* ignore = ball; ignore;) {
+    for (const edict_t* ignore = ball; ignore && pierced.HasRoom();) {
         const trace_t trace = TraceLine(reached, end, ignore, TRACEMASK_LASER);
         reached = trace.endpos;
         edict_t* hit = trace.ent;
-        if (!pierced.Add(hit)) {
-            break;
-        }
         ignore = IsCreature(hit) ? hit : nullptr;
-        if (hit != ball->owner && !(hit->flags & ENTFLAG_LASER_IMMUNE)) {
+        if (pierced.Add(hit) && hit != ball->owner && !(hit->flags & ENTFLAG_LASER_IMMUNE)) {
             T_Damage(hit, ball, ball->owner, dir, reached, vec3_origin, IsDeathmatch() ? 5 : 10, 1, DMGFLAG_ENERGY,
                      DEATH_BFG_LASER);
         }

@@ -108,7 +108,8 @@ void fire_rail(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage
     vec3_t reached = start;
     contents_t mask = TRACEMASK_RAIL;
     pierced_t pierced;
-    for (const edict_t* ignore = self; ignore;) {
+    const edict_t* ignore = self;
+    for (bool goes_on = true; goes_on && pierced.HasRoom();) {
         const trace_t trace = TraceLine(reached, end, ignore, mask);
         reached = trace.endpos;
         if (trace.contents & mask & TRACEMASK_LIQUID) {
@@ -116,11 +117,9 @@ void fire_rail(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage
             continue;
         }
         edict_t* hit = trace.ent;
-        if (!pierced.Add(hit)) {
-            break;
-        }
-        ignore = IsCreature(hit) || hit->solid == SOLID_BBOX ? hit : nullptr;
-        if (hit != self) {
+        ignore = hit;
+        goes_on = IsCreature(hit) || hit->solid == SOLID_BBOX;
+        if (pierced.Add(hit) && hit != self) {
             T_Damage(hit, self, self, dir, reached, trace.plane.normal, damage, kick, DMGFLAG_NONE, DEATH_RAILGUN);
         }
     }

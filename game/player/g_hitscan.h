@@ -8,16 +8,15 @@
 
 constexpr float SHOT_RANGE = 8192;
 
-// What a beam has passed through. Boxes that overlap would otherwise hand it back and forth for ever.
+// What a beam has met. Where boxes overlap it meets them again, and could be handed back and forth for ever.
 class pierced_t {
 public:
-    // False when the beam must end here.
+    bool HasRoom() const { return count_ < MOST; }
+
+    // True the first time for each entity. There must be room.
     bool Add(const edict_t* ent) {
-        if (count_ == MOST || std::count(entities_, entities_ + count_, ent) > 0) {
-            return false;
-        }
         entities_[count_++] = ent;
-        return true;
+        return std::count(entities_, entities_ + count_, ent) == 1;
     }
 
 private:

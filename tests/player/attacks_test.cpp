@@ -124,7 +124,7 @@ TEST_F(Attacks, ABulletSplashesAndBubblesThroughWater) {
 TEST_F(Attacks, ARailPiercesBodiesOnceEachAndStopsAtAWall) {
     edict_t* player =
         StartWithShooter(Room().Box({150, -99, 0}, {160, 99, 99}, "lava").Box({400, -99, 0}, {410, 99, 99}));
-    const edict_t* in_line[] = {Dummy({100, 0, 40}), Dummy({200, 0, 40}), Dummy({210, 0, 40})};
+    const edict_t* in_line[] = {Dummy({100, 0, 40}), Dummy({200, 0, 40}), Dummy({210, 0, 40}), Dummy({300, 0, 40})};
     const edict_t* sheltered = Dummy({500, 0, 40});
     fire_rail(player, MUZZLE, EAST, 100, 0);
 
