@@ -36,18 +36,21 @@ pouch_t PouchFor(const edict_t* player, const gitem_t* ammo) {
     return POUCHES[ammo->tag];
 }
 
+bool IsFull(const edict_t* player, const pouch_t& pouch) {
+    return Inventory(player, pouch.slot) >= player->client->pers.*pouch.max;
+}
+
 bool Fill(edict_t* player, const pouch_t& pouch, int count) {
-    int& held = Inventory(player, pouch.slot);
-    const int max = player->client->pers.*pouch.max;
-    if (held >= max) {
+    if (IsFull(player, pouch)) {
         return false;
     }
-    held = std::min(Truncate(double(held) + std::max(count, 0)), max);
+    int& held = Inventory(player, pouch.slot);
+    held = std::min(Truncate(double(held) + std::max(count, 0)), player->client->pers.*pouch.max);
     return true;
 }
 
 bool Add_SafeAmmo(edict_t* ent, const gitem_t* item, int count) {
-    return ent->client && (item->flags & ITEMFLAG_AMMO) && Fill(ent, PouchFor(ent, item), count);
+    return Fill(ent, PouchFor(ent, item), count);
 }
 
 struct pack_line_t {
@@ -129,7 +132,7 @@ bool TakePack(edict_t* player, const gitem_t* item, const pack_t& pack) {
 }  // namespace
 
 bool Add_Ammo(edict_t* ent, const gitem_t* item, int count) {
-    if (!Add_SafeAmmo(ent, item, count)) {
+    if (!ent->client || !(item->flags & ITEMFLAG_AMMO)) {
         return false;
     }
 
@@ -137,17 +140,22 @@ bool Add_Ammo(edict_t* ent, const gitem_t* item, int count) {
     if (RulesClassOf(ent) == CLASS_ZV && item->tag == AMMO_ROCKETS && level.game != GENERATION_ULK4) {
         Fill(ent, POUCHES[AMMO_GRENADES], 2);
     }
-    return true;
+    return Add_SafeAmmo(ent, item, count);
 }
 
 bool Pickup_Ammo(edict_t* ent, edict_t* other) {
     const gitem_t* item = ent->item;
+    if (IsFull(other, PouchFor(other, item))) {
+        return false;
+    }
     int count = ent->count != 0 ? ent->count : item->quantity;
     if ((item->flags & ITEMFLAG_WEAPON) && HasDmFlag(DMFLAG_INFINITE_AMMO)) {
         count = INFINITE_AMMO_COUNT;
     }
-    if (!(WasDropped(ent) ? Add_SafeAmmo(other, item, count) : Add_Ammo(other, item, count))) {
-        return false;
+    if (WasDropped(ent)) {
+        Add_SafeAmmo(other, item, count);
+    } else {
+        Add_Ammo(other, item, count);
     }
     RespawnInDeathmatch(ent, 30);
     return true;

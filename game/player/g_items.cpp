@@ -174,7 +174,15 @@ bool Pickup_Key(edict_t* ent, edict_t* other) {
 }
 
 bool CanDropItem(const gitem_t* item) {
-    return item->drop && !(IsCoop() && (item->flags & ITEMFLAG_STAY_COOP));
+    if (!item->drop) {
+        return false;
+    }
+    for (const edict_t* ent : EntitiesOfClass(item->classname)) {
+        if (ent->item == item && StaysForCoop(ent)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 edict_t* Drop_Item(edict_t* ent, const gitem_t* item) {

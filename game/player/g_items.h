@@ -43,7 +43,7 @@ void UseUpItem(edict_t* player, const gitem_t* item);
 
 bool Pickup_Key(edict_t* ent, edict_t* other);
 
-// False for an item without a drop callback, and for one that stays in the world in cooperative play.
+// False for an item without a drop callback, and in cooperative play for one that this map keeps for every player.
 bool CanDropItem(const gitem_t* item);
 edict_t* Drop_Item(edict_t* ent, const gitem_t* item);
 void Drop_General(edict_t* ent, const gitem_t* item);

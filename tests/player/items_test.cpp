@@ -194,7 +194,7 @@ TEST_F(Items, HealthHasItsLimitsByClassAndMegaHealthWearsOff) {
 }
 
 TEST_F(Items, AmmunitionStopsAtTheLimitAndARefusalChangesNothing) {
-    Lay(SinglePlayer(), CLASS_ZV, {"ammo_rockets", "ammo_rockets", "item_pack"}, Room().Key("style", 2));
+    Lay(SinglePlayer(), CLASS_ZV, {"ammo_rockets", "ammo_rockets", "weapon_rocketlauncher", "item_pack"}, Room().Key("style", 2));
     Held(ITEM_ROCKETS) = 49;
     VisitAll(2);
     EXPECT_EQ(Held(ITEM_ROCKETS), 50);
@@ -202,6 +202,9 @@ TEST_F(Items, AmmunitionStopsAtTheLimitAndARefusalChangesNothing) {
     EXPECT_EQ(Count("ammo_rockets"), 1);
 
     Visit(2);
+    EXPECT_EQ(Held(ITEM_GRENADES), 4);  // and with a launcher, however many rockets he has
+
+    Visit(3);
     EXPECT_EQ(Held(ITEM_ROCKETS), 55);
     EXPECT_EQ(player->client->pers.max_rockets, 100);
 }
@@ -377,12 +380,18 @@ TEST_F(Items, ThatStayInCooperativePlayServeEachPlayerOnce) {
     EXPECT_EQ(Held(ITEM_ULK3_DISCHARGER), 1);
     EXPECT_EQ(Held(ITEM_KEY_POWER_CUBE), 2);
     EXPECT_EQ(Held(ITEM_KEY_PASS), 1);
-    EXPECT_FALSE(CanDropItem(&itemlist[ITEM_KEY_PASS]));
 
     player = JoinAt(AWAY + vec3_t{100, 0, 0});
     VisitAll(5);
     EXPECT_EQ(Held(ITEM_RAILGUN), 1);
     EXPECT_EQ(Held(ITEM_KEY_POWER_CUBE), 2);
+    EXPECT_EQ(Command(player, "drop Security Pass"), "Item is not dropable.\n");
+
+    // What he has brought from another map can be handed on.
+    Held(ITEM_KEY_RED_KEY) = 2;
+    Command(player, "drop Red Key");
+    Command(player, "drop Red Key");
+    EXPECT_EQ(Count("key_red_key"), 2);
 }
 
 TEST_F(Items, TheMegaSphereFillsHealthAndArmourAndLeavesNoEntity) {
