@@ -194,7 +194,8 @@ TEST_F(Items, HealthHasItsLimitsByClassAndMegaHealthWearsOff) {
 }
 
 TEST_F(Items, AmmunitionStopsAtTheLimitAndARefusalChangesNothing) {
-    Lay(SinglePlayer(), CLASS_ZV, {"ammo_rockets", "ammo_rockets", "weapon_rocketlauncher", "item_pack"}, Room().Key("style", 2));
+    Lay(SinglePlayer(), CLASS_ZV, {"ammo_rockets", "ammo_rockets", "weapon_rocketlauncher", "item_pack"},
+        Room().Key("style", 2));
     Held(ITEM_ROCKETS) = 49;
     VisitAll(2);
     EXPECT_EQ(Held(ITEM_ROCKETS), 50);

@@ -27,6 +27,7 @@ const weapon_case_t WEAPONS[] = {
     {ITEM_SUPERSHOTGUN, 4 * 20, 8, {6}, {6}, "was blown away by Player1's super shotgun"},
     {ITEM_MACHINEGUN, 40, 40, {8}, {8}, "was machinegunned by Player1"},
     {ITEM_CHAINGUN, 107, 107, {8}, {6}, "was cut in half by Player1's chaingun"},
+    {ITEM_GRENADES, 2, 2, {113, 117}, {113, 117}, "caught Player1's handgrenade"},
     {ITEM_GRENADELAUNCHER, 4, 4, {108, 112}, {108, 112}, "was popped by Player1's grenade"},
     {ITEM_ROCKETLAUNCHER, 5, 5, {100, 120}, {100, 120}, "ate Player1's rocket"},
     {ITEM_HYPERBLASTER, 40, 40, {20}, {15}, "was melted by Player1's hyperblaster"},
@@ -64,6 +65,13 @@ const weapon_case_t WEAPONS[] = {
 
 class EveryWeapon : public RangeTest, public WithParamInterface<weapon_case_t> {
 protected:
+    // One frame on the trigger; a hand grenade must be let go once its pin is out.
+    void PullTrigger(edict_t* player) {
+        const bool lets_go = GetParam().weapon == ITEM_GRENADES && player->client->weaponstate == WEAPON_FIRING;
+        Input(player, {.attack = !lets_go});
+        Frames();
+    }
+
     void ExpectVolley(const Mode& mode, points_t points) {
         const weapon_case_t& row = GetParam();
         Start(mode);
@@ -72,7 +80,9 @@ protected:
         const int& ammo = player->client->pers.inventory[player->client->ammo_index];
         const int ammo_before = ammo;
 
-        Fire(player, 40);
+        for (int frame = 0; frame < 40; frame++) {
+            PullTrigger(player);
+        }
         player->client->pers.weapon = nullptr;
         Frames(3);  // for what is still in the air
 
@@ -91,8 +101,9 @@ TEST_P(EveryWeapon, IsNamedInTheObituary) {
     edict_t* player = Shooter(GetParam().weapon);
     edict_t* victim = JoinAt({50, 0, 24});
     victim->health = 6;
-    Input(player, {.attack = true});
-    FramesUntil([&] { return victim->deadflag; }, 20);
+    for (int frame = 0; frame < 20 && !victim->deadflag; frame++) {
+        PullTrigger(player);
+    }
     EXPECT_THAT(TextTo(victim), HasSubstr(std::string("Player2 ") + GetParam().obituary + "\n"));
 }
 
@@ -222,6 +233,15 @@ TEST_F(Weapons, RunDryAndArePutAway) {
         EXPECT_THAT(Hits(dummy), SizeIs(row.hits));
         EXPECT_EQ(Inventory(player, ITEM_BULLETS), 0);
     }
+}
+
+TEST_F(Weapons, OfGeneration1ComeToRestFromBeyondTheirLastFrame) {
+    Start(SinglePlayer());
+    edict_t* player = Shooter(ITEM_ULK1_PISTOL);
+    Fire(player, 1);
+    player->client->ps.gunframe = 6;
+    Frames();
+    EXPECT_EQ(player->client->weaponstate, WEAPON_READY);
 }
 
 TEST_F(Weapons, RefuseToBeChosenOrDroppedWithAReason) {
