@@ -5,9 +5,9 @@
 
 namespace {
 
-// From 0 to 359. In doubles, so that an exact diagonal is not cut to the degree below it.
-float WholeDegrees(double y, double x) {
-    const int degrees = Truncate(std::atan2(y, x) * 180 / std::numbers::pi);
+// From 0 to 359. The conversion is in doubles, so that an exact diagonal is not cut to the degree below it.
+float WholeDegrees(float y, float x) {
+    const int degrees = Truncate(std::atan2(y, x) * 180.0 / std::numbers::pi);
     return static_cast<float>(degrees < 0 ? degrees + 360 : degrees);
 }
 
