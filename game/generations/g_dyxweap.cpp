@@ -270,6 +270,11 @@ void zink_raygunshot_touch(edict_t* self, edict_t* other, const cplane_t& plane,
 }
 
 void zink_raygunshot_think(edict_t* self) {
+    // A shot from a muzzle that pokes into a wall leaves the map and would fly for ever.
+    if (level.time > self->timestamp) {
+        G_FreeEdict(self);
+        return;
+    }
     self->s.frame = (self->s.frame + 1) % 3;
     self->nextthink = level.time + FRAMETIME;
 }
@@ -318,5 +323,7 @@ void w_fire_flame(edict_t* self, const vec3_t& start, const vec3_t& dir, int dam
 }
 
 void zink_fire_raygunshot(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed) {
-    LaunchProjectile(RAY, {self, start, dir, speed, damage});
+    if (edict_t* shot = LaunchProjectile(RAY, {self, start, dir, speed, damage})) {
+        shot->timestamp = level.time + FlightTime(speed);
+    }
 }

@@ -39,6 +39,16 @@ const launcher_t LAUNCHERS[] = {
     {"raygunshot", [](edict_t* self, int speed) { zink_fire_raygunshot(self, MUZZLE, EAST, 10, speed); }},
 };
 
+TEST_F(Attacks, ProjectilesThatLeaveTheMapAreFreedInTheEnd) {
+    for (const auto& [classname, fire] : LAUNCHERS) {
+        SCOPED_TRACE(classname);
+        fire(StartWithShooter(Room()), 500);
+        Find(classname)->s.origin = {2000, 0, 0};
+        Frames(200);
+        EXPECT_EQ(Count(classname), 0);
+    }
+}
+
 TEST_F(Attacks, ProjectilesVanishSilentlyInTheSkyAndSurviveASpeedOfZero) {
     for (const auto& [classname, fire] : LAUNCHERS) {
         SCOPED_TRACE(classname);

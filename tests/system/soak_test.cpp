@@ -34,64 +34,18 @@ constexpr ForcedClass FORCED_CLASSES[] = {{"", DYXFLAG_NONE},
                                           {"AsZodiz", DYXFLAG_FORCE_ZODIZ},
                                           {"AsAxe", DYXFLAG_FORCE_AXE}};
 
+// clang-format off
 constexpr const char* COMMANDS[] = {
-    "class divar",
-    "class zodiz",
-    "class axe",
-    "class dovev",
-    "class random",
-    "team red",
-    "team blue",
-    "give weapons",
-    "give ammo",
-    "give armor",
-    "give Quad Damage",
-    "give Ring of Shadows",
-    "give Mega Sphere",
-    "give Power Shield",
-    "give Commander Zink Raygun",
-    "weapnext",
-    "weapnext",
-    "weapprev",
-    "weaplast",
-    "invnext",
-    "invprev",
-    "invuse",
-    "invuse",
-    "invdrop",
-    "inven",
-    "dyxmenu",
-    "putaway",
-    "score",
-    "help",
-    "use Rocket Launcher",
-    "use Grenade Launcher",
-    "use Grenades",
-    "use Blaster",
-    "use BFG10K",
-    "use Grapple",
-    "use Quad Damage",
-    "use Ring of Shadows",
-    "use Mega Sphere",
-    "drop Shells",
-    "drop tech",
-    "drop Railgun",
-    "kill",
-    "god",
-    "notarget",
-    "wave 2",
-    "buse",
-    "hook",
-    "unhook",
-    "chasecam",
-    "id",
-    "players",
-    "playerlist",
-    "say hello",
-    "say_team %l %a %h %t %w %n",
-    "yes",
-    "no",
+    "class divar", "class zodiz", "class axe", "class dovev", "class random", "team red", "team blue", "give weapons",
+    "give ammo", "give armor", "give Quad Damage", "give Ring of Shadows", "give Mega Sphere", "give Power Shield",
+    "give Commander Zink Raygun", "weapnext", "weapnext", "weapprev", "weaplast", "invnext", "invprev", "invuse",
+    "invuse", "invdrop", "inven", "dyxmenu", "putaway", "score", "help", "use Rocket Launcher",
+    "use Grenade Launcher", "use Grenades", "use Blaster", "use BFG10K", "use Grapple", "use Quad Damage",
+    "use Ring of Shadows", "use Mega Sphere", "drop Shells", "drop tech", "drop Railgun", "kill", "god", "notarget",
+    "wave 2", "buse", "hook", "unhook", "chasecam", "id", "players", "playerlist", "say hello",
+    "say_team %l %a %h %t %w %n", "yes", "no",
 };
+// clang-format on
 
 constexpr int CHANGING_DMFLAGS = 0xFFFFF & ~DMFLAG_SAME_LEVEL;
 constexpr int FRAMES_ON_A_MAP = 400;
@@ -109,7 +63,12 @@ protected:
     int Below(int count) { return static_cast<int>(dice_() % count); }
     bool OneIn(int count) { return Below(count) == 0; }
 
-    void ConnectAgain(int slot) { Connect(slot, OneIn(8) ? "\\spectator\\1" : ""); }
+    void ConnectAgain(int slot) {
+        // There may be no room for another spectator.
+        if (!(OneIn(8) && Connect(slot, "\\spectator\\1"))) {
+            Connect(slot);
+        }
+    }
 
     void Act(int slot) {
         edict_t* player = &g_edicts[slot];
