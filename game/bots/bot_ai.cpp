@@ -9,7 +9,6 @@
 #include "bots/bot_steer.h"
 #include "bots/bot_weapons.h"
 #include "core/g_cvars.h"
-#include "core/g_utils.h"
 #include "core/q_math.h"
 #include "generations/g_dyxclass.h"
 #include "monsters/g_ai.h"

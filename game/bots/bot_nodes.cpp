@@ -7,7 +7,6 @@
 #include "bots/bot_debug.h"
 #include "core/g_print.h"
 #include "core/g_trace.h"
-#include "core/g_utils.h"
 
 namespace {
 

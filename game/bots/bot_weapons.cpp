@@ -6,7 +6,6 @@
 
 #include "core/g_cvars.h"
 #include "core/g_trace.h"
-#include "core/q_math.h"
 #include "generations/g_dyxclass.h"
 
 namespace {

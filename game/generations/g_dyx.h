@@ -3,14 +3,14 @@
 
 #include "core/g_local.h"
 
-struct gen_score {
+struct generations_game {
     int team1, team2, team3, team4;      // frags, summed every frame
     int total1, total2, total3, total4;  // captures
     float last_flag_capture;
     team_t last_capture_team;
 };
 
-inline gen_score gengame;
+inline generations_game gengame;
 
 void GenInit();
 void DYXCalculateTeamScores();

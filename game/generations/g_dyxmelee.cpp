@@ -2,7 +2,6 @@
 
 #include "core/g_messages.h"
 #include "core/g_trace.h"
-#include "core/g_utils.h"
 #include "core/q_math.h"
 #include "generations/g_dyxclass.h"
 #include "generations/p_dyxcam.h"

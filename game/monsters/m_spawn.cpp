@@ -2,7 +2,6 @@
 
 #include "core/g_spawn.h"
 #include "core/g_utils.h"
-#include "core/q_math.h"
 #include "monsters/g_ai.h"
 #include "monsters/g_aistep.h"
 #include "monsters/m_move.h"

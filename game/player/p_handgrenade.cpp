@@ -2,7 +2,6 @@
 
 #include "core/g_messages.h"
 #include "player/g_weapon.h"
-#include "player/p_anim.h"
 #include "player/p_arsenal.h"
 #include "player/p_gun.h"
 #include "player/p_weapon.h"

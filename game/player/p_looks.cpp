@@ -2,7 +2,6 @@
 
 #include "core/g_cvars.h"
 #include "core/g_messages.h"
-#include "core/g_utils.h"
 #include "core/g_worldspawn.h"
 #include "generations/g_dyxclass.h"
 #include "generations/g_dyxctf.h"

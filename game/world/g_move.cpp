@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/g_utils.h"
-#include "core/q_math.h"
 #include "world/g_mapent.h"
 
 namespace {
