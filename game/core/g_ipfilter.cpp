@@ -55,8 +55,8 @@ std::optional<ipfilter_t> ParseFilter(std::string_view text) {
             filter.compare |= part << shift;
             filter.mask |= 0xFFu << shift;
         }
-        if (text.empty()) {
-            break;
+        if (text.size() <= 1) {
+            break;  // nothing follows, or only the dot
         }
         text.remove_prefix(1);
     }

@@ -27,20 +27,6 @@ constexpr int SPAWNFILTER_SKIP_HARD = 0x400;
 constexpr int SPAWNFILTER_SKIP_DEATHMATCH = 0x800;
 constexpr int SPAWNFILTER_ALL = 0x1F00;
 
-// Reads the next number of a value. One that is missing is 0, and so is one that is not finite.
-float ParseNumber(const char* key, const char** cursor) {
-    char* end = nullptr;
-    const float number = std::strtof(*cursor, &end);
-    *cursor = end;
-    if (!std::isfinite(number)) {
-        gi.dprintf("%s is not a finite number\n", key);
-        return 0;
-    }
-    // Far beyond any map, and small enough that sums and squares stay finite.
-    constexpr float LARGEST = 1e9f;
-    return std::clamp(number, -LARGEST, LARGEST);
-}
-
 void ED_ParseField(const char* key, const char* value, edict_t* ent) {
     const field_t* field = FindMapKey(key);
     if (!field) {
@@ -52,7 +38,7 @@ void ED_ParseField(const char* key, const char* value, edict_t* ent) {
     const auto store = [&](auto member) {
         std::memcpy(static_cast<char*>(record) + field->ofs, &member, sizeof member);
     };
-    const auto number = [&] { return ParseNumber(key, &value); };
+    const auto number = [&] { return ED_ParseNumber(key, &value); };
     switch (field->type) {
     case F_INT:
         store(ParseInt(value));
@@ -205,6 +191,19 @@ void SetUpTeamModes() {
 }
 
 }  // namespace
+
+float ED_ParseNumber(const char* key, const char** cursor) {
+    char* end = nullptr;
+    const float number = std::strtof(*cursor, &end);
+    *cursor = end;
+    if (!std::isfinite(number)) {
+        gi.dprintf("%s is not a finite number\n", key);
+        return 0;
+    }
+    // Far beyond any map, and small enough that sums and squares stay finite.
+    constexpr float LARGEST = 1e9f;
+    return std::clamp(number, -LARGEST, LARGEST);
+}
 
 const char* ED_NewString(std::string_view text) {
     char* copy = static_cast<char*>(gi.TagMalloc(static_cast<int>(text.size()) + 1, MEMTAG_LEVEL));

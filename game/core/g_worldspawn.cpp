@@ -1,8 +1,10 @@
 #include "core/g_worldspawn.h"
 
+#include <cstdlib>
 #include <span>
 
 #include "core/g_cvars.h"
+#include "core/g_spawn.h"
 #include "core/g_statusbar.h"
 #include "core/q_math.h"
 #include "core/q_text.h"
@@ -110,6 +112,14 @@ void SetLevelName(const char* message) {
     CopyText(level.level_name, message);
 }
 
+// The key is a text, so its number has not been checked with the others.
+void SetGravity(const char* text) {
+    const char* cursor = text;
+    const float gravity = ED_ParseNumber("gravity", &cursor);
+    const bool is_sound = gravity == std::strtof(text, nullptr);
+    gi.cvar_set("sv_gravity", is_sound ? text : va("%.0f", gravity).c_str());
+}
+
 void Precache(int (*index)(const char*), std::span<const char* const> names) {
     for (const char* name : names) {
         index(name);
@@ -150,7 +160,7 @@ void SP_worldspawn(edict_t* ent) {
     gi.configstring(CONFIGSTR_CD_TRACK, va("%i", ent->sounds).c_str());
     gi.configstring(CONFIGSTR_MAXCLIENTS, va("%i", game.maxclients).c_str());
     gi.configstring(CONFIGSTR_STATUSBAR, ModeStatusBar());
-    gi.cvar_set("sv_gravity", st.gravity ? st.gravity : "800");
+    SetGravity(st.gravity ? st.gravity : "800");
 
     PrecacheForEveryLevel();
     for (const light_style_t& light : LIGHT_STYLES) {

@@ -1,3 +1,4 @@
+#include "core/g_phys.h"
 #include "core/g_utils.h"
 #include "tests/support/game_test.h"
 
@@ -169,6 +170,22 @@ TEST_F(Physics, ABlockedTeamIsUndoneAndThinksLater) {
     G_FreeEdict(obstacle);
     Frames();
     EXPECT_EQ(master->count, 1);
+}
+
+TEST_F(Physics, MoreRidersThanAMoveCanUndoAreFatal) {
+    Start(SinglePlayer().Set("maxentities", 2048), Room().Add(Slab("slab")));
+    edict_t* slab = Named("slab");
+    const auto error_with_more = [&](int riders) {
+        for (int i = 0; i < riders; i++) {
+            edict_t* rider = Cube(MOVETYPE_TOSS, {0, 0, 73});
+            rider->clipmask = TRACEMASK_SOLID;
+            SetGround(rider, slab);
+        }
+        return FatalErrorOf([&] { G_RunEntity(slab); });
+    };
+    slab->velocity = {10, 0, 0};
+    EXPECT_EQ(error_with_more(1023), "");
+    EXPECT_EQ(error_with_more(1), "pushed_p > &pushed[MAX_EDICTS], memory corrupted");
 }
 
 TEST_F(Physics, OnlyAPusherShovesWhatAStopperStopsFor) {

@@ -32,7 +32,7 @@ TEST_F(ServerCommands, AnswerOnTheConsole) {
         {"sv listip", "Filter list:\n  1.  2.  0.  0\n255.255.255.255\n"},
         {"sv addip 9.9.9.9", ""},
         {"sv removeip 1.3", "Didn't find 1.3.\n"},
-        {"sv removeip 1.2", "Removed.\n"},
+        {"sv removeip 1.2.", "Removed.\n"},
         {"sv listip", "Filter list:\n  9.  9.  9.  9\n"},
     };
     Start(Deathmatch());

@@ -133,6 +133,11 @@ TEST_F(Spawning, EachMapSetsItsOwnGravity) {
     EXPECT_EQ(Cvar("sv_gravity"), "100");
     Console("gamemap plain");
     EXPECT_EQ(Cvar("sv_gravity"), "800");
+
+    for (const auto& [key, gravity] : {std::pair{"nan", "0"}, {"-inf", "0"}, {"3e38", "1000000000"}}) {
+        Start(SinglePlayer(), Room().Key("gravity", key).Add(Entity("misc_gib_arm").At({0, 0, 200})));
+        EXPECT_EQ(Cvar("sv_gravity"), gravity);
+    }
 }
 
 class Entities : public GameTest {};
