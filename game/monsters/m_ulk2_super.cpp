@@ -103,6 +103,10 @@ constexpr mmove_t cd_move_attack = Move(cd_frames_attack, cd_walk);
 void cd_attack(edict_t* self) {
     const edict_t* enemy = EnemyOf(self);
     if (!enemy) {
+        // The run is a blind charge, which nothing else would ever end.
+        if (IsPlaying(self, cd_move_run)) {
+            cd_look(self);
+        }
         return;
     }
     if (self->style < VOLLEY_ROCKETS) {

@@ -140,7 +140,7 @@ void DetonateRocket(edict_t* self, edict_t* other, const cplane_t& plane, const 
                     const vec3_t& debris_origin) {
     if (other->takedamage) {
         DealDirectDamage(self, other, plane, 0, DMGFLAG_NONE, DEATH_ROCKET);
-    } else if (IsSinglePlayer() && !(surf.flags & SURFFLAG_NO_DEBRIS_MASK)) {
+    } else if (IsSinglePlayer() && &surf != &NO_SURFACE && !(surf.flags & SURFFLAG_NO_DEBRIS_MASK)) {
         for (int pieces = RandomBelow(5); pieces > 0; pieces--) {
             ThrowDebris(self, "models/objects/debris2/tris.md2", 2, debris_origin);
         }

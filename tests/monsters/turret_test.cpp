@@ -88,6 +88,15 @@ TEST_F(Turret, LevelsAndFallsSilentWithoutItsDriver) {
     }
 }
 
+TEST_F(Turret, ItsDriverRegistersHisDeathCriesWithNoInfantryInTheLevel) {
+    StartTurret();
+    std::vector<std::string> registered;
+    for (int index = 1; !SoundName(index).empty(); index++) {
+        registered.push_back(SoundName(index));
+    }
+    EXPECT_THAT(registered, testing::IsSupersetOf({"infantry/infdeth1.wav", "infantry/infdeth2.wav"}));
+}
+
 TEST_F(Turret, WhatItCrushesIsTheDriversKill) {
     StartTurret();
     edict_t* crate = G_Spawn();

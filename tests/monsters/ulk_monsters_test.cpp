@@ -126,20 +126,22 @@ TEST_F(UlkMonsters, ThosePlacedDeadLieStillAndCountForNothing) {
     }
 }
 
-TEST_F(UlkMonsters, TheCommandersTargetsFireOnlyAtTheKillingBlow) {
-    for (const auto& [map, times] : {std::pair{"boss1", 1}, {"boss2", 2}}) {
-        SCOPED_TRACE(map);
-        AddMap(map, Room()
-                        .Add(Monster("monster_ulk1_commander").Key("deathtarget", "bell"))
-                        .Add(Entity("target_speaker").Key("targetname", "bell").Key("noise", "bell.wav")));
-        StartMap(SinglePlayer(), map);
-        player = Join();
-        edict_t* commander = The("monster_ulk1_commander");
-        Kill(commander);
-        EXPECT_EQ(TimesHeard("bell.wav"), times);
-        Hurt(commander, 10);
-        Hurt(commander, 500);
-        EXPECT_EQ(TimesHeard("bell.wav"), times);
+TEST_F(UlkMonsters, AFinalBossFiresItsTargetsOnlyAtTheKillingBlow) {
+    for (const char* classname : {"monster_ulk1_commander", "monster_ulk2_spider"}) {
+        for (const auto& [map, times] : {std::pair{"boss1", 1}, {"boss2", 2}}) {
+            SCOPED_TRACE(testing::Message() << classname << " on " << map);
+            AddMap(map, Room()
+                            .Add(Monster(classname).Key("deathtarget", "bell"))
+                            .Add(Entity("target_speaker").Key("targetname", "bell").Key("noise", "bell.wav")));
+            StartMap(SinglePlayer(), map);
+            player = Join();
+            edict_t* boss = The(classname);
+            Kill(boss);
+            EXPECT_EQ(TimesHeard("bell.wav"), times);
+            Hurt(boss, 10);
+            Hurt(boss, 500);
+            EXPECT_EQ(TimesHeard("bell.wav"), times);
+        }
     }
 }
 
@@ -243,6 +245,14 @@ TEST_F(Super, PausesAfterThreeRockets) {
     }
     EXPECT_THAT(gaps, testing::ElementsAre(2, 11, 11, Ge(30)));
     EXPECT_GT(DamageTaken(), 100);
+}
+
+TEST_F(Super, StopsChargingWhenItsEnemyIsGone) {
+    edict_t* super = Duel(SUPER, 900);
+    Hurt(super, 1, player);
+    ASSERT_EQ(AnimationOf(super), 39);
+    Disconnect(player);
+    FramesUntil([&] { return AnimationOf(super) == 0; }, 10);
 }
 
 TEST_F(Super, ABlockedShotDoesNotDelayItsDeathTargets) {

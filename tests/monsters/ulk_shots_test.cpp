@@ -1,4 +1,5 @@
 #include "core/q_math.h"
+#include "monsters/m_ulk_shots.h"
 #include "tests/monsters/ulk_test.h"
 
 namespace {
@@ -22,57 +23,22 @@ struct shot_case_t {
     const char* model;
     float speed;
     int damage;
+    const char* hit_sound;
     const char* sprite;  // what it turns into, or null for the effect
     temp_event_t effect;
-    const char* hit_sound;
 };
 
+constexpr char FIRE_HIT[] = "ulk2monster/monkey/hit.wav";
+
 constexpr shot_case_t SHOTS[] = {
-    {"monster_ulk1_doctor", "needle", "models/monsters/ulk1/doctor/shot/tris.md2", 300, 30, "sprites/dtexp.sp2"},
-    {"monster_ulk1_priest",
-     "fireball",
-     "sprites/dfire.sp2",
-     200,
-     20,
-     "sprites/dfexp.sp2",
-     {},
-     "ulk2monster/monkey/hit.wav"},
-    {"monster_ulk2_monkey",
-     "fireball",
-     "sprites/dfire.sp2",
-     300,
-     20,
-     "sprites/dfexp.sp2",
-     {},
-     "ulk2monster/monkey/hit.wav"},
-    {"monster_ulk2_fatdude",
-     "fireball",
-     "sprites/dfire.sp2",
-     300,
-     30,
-     "sprites/dfexp.sp2",
-     {},
-     "ulk2monster/monkey/hit.wav"},
-    {"monster_ulk2_head",
-     "fireball",
-     "sprites/headball.sp2",
-     200,
-     40,
-     "sprites/headexp.sp2",
-     {},
-     "ulk2monster/monkey/hit.wav"},
-    {"monster_ulk2_uberdog",
-     "toxicball",
-     "sprites/dtoxic.sp2",
-     360,
-     40,
-     "sprites/dtexp.sp2",
-     {},
-     "ulk2monstr/cu/hit.wav"},
-    {"monster_ulk2_spiderchild", "plasma", "sprites/ulk2spi.sp2", 300, 12, nullptr, TE_PLASMA_EXPLOSION,
-     "ulk2weapons/phit.wav"},
-    {"monster_ulk2_skeleton", "fireball", "models/objects/ulk3lavaball/tris.md2", 300, 50, nullptr,
-     TE_ROCKET_EXPLOSION},
+    {"monster_ulk1_doctor", "needle", "models/monsters/ulk1/doctor/shot/tris.md2", 300, 30, nullptr, "sprites/dtexp.sp2"},
+    {"monster_ulk1_priest", "fireball", "sprites/dfire.sp2", 200, 20, FIRE_HIT, "sprites/dfexp.sp2"},
+    {"monster_ulk2_monkey", "fireball", "sprites/dfire.sp2", 300, 20, FIRE_HIT, "sprites/dfexp.sp2"},
+    {"monster_ulk2_fatdude", "fireball", "sprites/dfire.sp2", 300, 30, FIRE_HIT, "sprites/dfexp.sp2"},
+    {"monster_ulk2_head", "fireball", "sprites/headball.sp2", 200, 40, FIRE_HIT, "sprites/headexp.sp2"},
+    {"monster_ulk2_uberdog", "toxicball", "sprites/dtoxic.sp2", 360, 40, "ulk2monstr/cu/hit.wav", "sprites/dtexp.sp2"},
+    {"monster_ulk2_spiderchild", "plasma", "sprites/ulk2spi.sp2", 300, 12, "ulk2weapons/phit.wav", nullptr, TE_PLASMA_EXPLOSION},
+    {"monster_ulk2_skeleton", "fireball", "models/objects/ulk3lavaball/tris.md2", 300, 50, nullptr, nullptr, TE_ROCKET_EXPLOSION},
 };
 
 TEST_F(UlkShots, HitExplodeAndAreFreed) {
@@ -123,6 +89,19 @@ TEST_F(UlkShots, TheSkeletonsMissileFollowsAPlayerWhoStepsAside) {
     Place(player, {600, 300, 24});
     FramesUntil([&] { return !Find("fireball"); }, 40);
     EXPECT_EQ(DamageTaken(), 50);
+}
+
+TEST_F(UlkShots, TheSkeletonsMissileChipsOnlyASurface) {
+    constexpr csurface_t WALL{};
+    for (const csurface_t* surface : {&WALL, &NO_SURFACE}) {
+        edict_t* skeleton = Duel("monster_ulk2_skeleton");
+        for (int shots = 0; shots < 10; shots++) {
+            revenant_fire_fireball(skeleton, {0, 500, 200}, {1, 0, 0}, 50, 300, 100, 100);
+            edict_t* missile = The("fireball");
+            missile->touch(missile, World(), NO_PLANE, *surface);
+        }
+        EXPECT_EQ(Count("debris") > 0, surface == &WALL);
+    }
 }
 
 TEST_F(UlkShots, TheUberdogAimsHalfASecondAheadAtMidRange) {
