@@ -115,6 +115,11 @@ void FireMachineGun(edict_t* self, const vec3_t& start, const vec3_t& dir, int d
     monster_fire_bullet(self, start, dir, damage, 4, BULLET_HSPREAD, BULLET_VSPREAD, flash);
 }
 
+void SprayBullet(edict_t* self, int damage) {
+    const vec3_t start = MuzzleStart(self, FLASH_INFANTRY_GUN);
+    FireMachineGun(self, start, TrailingAim(self, start), damage, FLASH_INFANTRY_GUN);
+}
+
 void FireBlasterAtEnemy(edict_t* self, int flash, int damage, int speed, effects_t effect) {
     if (EnemyOf(self)) {
         const vec3_t start = MuzzleStart(self, flash);

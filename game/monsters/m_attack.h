@@ -6,6 +6,9 @@
 constexpr int BULLET_HSPREAD = 300;
 constexpr int BULLET_VSPREAD = 500;
 
+// The machine guns of the earlier generations borrow this flash.
+constexpr int FLASH_INFANTRY_GUN = 26;
+
 vec3_t Forward(const edict_t* self);
 
 // The point at an offset (forward, right, up) from the monster, and the muzzle of a flash number.
@@ -40,6 +43,9 @@ void monster_fire_bfg(edict_t* self, const vec3_t& start, const vec3_t& aimdir, 
 
 // A bullet with a machine gun's kick and spread.
 void FireMachineGun(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int flash);
+
+// One round of the infantry's gun, which lags behind a moving enemy and goes straight ahead without one.
+void SprayBullet(edict_t* self, int damage);
 
 // Whole shots from the muzzle of the flash number. Without an enemy they are not fired.
 void FireBlasterAtEnemy(edict_t* self, int flash, int damage, int speed, effects_t effect);

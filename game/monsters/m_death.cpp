@@ -69,6 +69,31 @@ bool BeginDeath(edict_t* self, int damage, const gib_list_t& gibs) {
     return true;
 }
 
+bool Fall(edict_t* self, int damage, const gib_list_t& gibs, const reaction_t& death) {
+    if (!BeginDeath(self, damage, gibs)) {
+        return false;
+    }
+    React(self, death);
+    return true;
+}
+
+void BeginCrash(edict_t* self, const box_t& box, saved_ptr<think_fn> falling) {
+    constexpr float LONGEST_FALL = 15;
+    SetBox(self, box);
+    self->movetype = MOVETYPE_TOSS;
+    self->timestamp = level.time + LONGEST_FALL;
+    SetThink(self, falling, FRAMETIME);
+    gi.linkentity(self);
+}
+
+void ContinueCrash(edict_t* self, think_fn* landed) {
+    if (!self->groundentity && level.time < self->timestamp) {
+        self->nextthink = level.time + FRAMETIME;
+    } else {
+        landed(self);
+    }
+}
+
 void BecomeThinkingCorpse(edict_t* self, const box_t& box) {
     SetBox(self, box);
     self->movetype = MOVETYPE_TOSS;

@@ -5,6 +5,7 @@
 
 #include "core/g_local.h"
 #include "monsters/g_monster.h"
+#include "monsters/m_react.h"
 #include "world/g_gibs.h"
 
 struct gib_t {
@@ -29,6 +30,14 @@ constexpr box_t CORPSE_BOX = {{-16, -16, -24}, {16, 16, -8}};
 // How most die callbacks open. True when the monster has just died in one piece, and is to cry out and fall; false when
 // the blow has gibbed it or has hit a corpse.
 bool BeginDeath(edict_t* self, int damage, const gib_list_t& gibs);
+
+// The whole of a die callback that has one cry and one animation. Its result is that of BeginDeath.
+bool Fall(edict_t* self, int damage, const gib_list_t& gibs, const reaction_t& death);
+
+// A dead flyer drops out of the air. Its `falling` think calls ContinueCrash, which waits for the ground, but not for
+// ever.
+void BeginCrash(edict_t* self, const box_t& box, saved_ptr<think_fn> falling);
+void ContinueCrash(edict_t* self, think_fn* landed);
 
 // For the end of a death animation. A thinking corpse runs that end again at every frame, feels lava and slime, and is
 // passed over by medics.

@@ -83,9 +83,7 @@ constexpr auto flipper_frames_death = Frames<104, 159>(ai_move);
 constexpr mmove_t flipper_move_death = Move(flipper_frames_death, M_Dead);
 
 void flipper_die(edict_t* self, edict_t*, edict_t*, int damage, const vec3_t&) {
-    if (BeginDeath(self, damage, HEADLESS_GIBS)) {
-        React(self, {SOUND_DEATH, saved<flipper_move_death>});
-    }
+    Fall(self, damage, HEADLESS_GIBS, {SOUND_DEATH, saved<flipper_move_death>});
 }
 
 constexpr monster_kind_t FLIPPER = {

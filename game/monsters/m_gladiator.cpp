@@ -105,9 +105,7 @@ constexpr auto gladiator_frames_death = Frames<61, 82>(ai_move);
 constexpr mmove_t gladiator_move_death = Move(gladiator_frames_death, M_Dead);
 
 void gladiator_die(edict_t* self, edict_t*, edict_t*, int damage, const vec3_t&) {
-    if (BeginDeath(self, damage, FLESH_GIBS)) {
-        React(self, {SOUND_DEATH, saved<gladiator_move_death>});
-    }
+    Fall(self, damage, FLESH_GIBS, {SOUND_DEATH, saved<gladiator_move_death>});
 }
 
 constexpr monster_kind_t GLADIATOR = {

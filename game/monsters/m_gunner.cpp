@@ -140,9 +140,7 @@ constexpr auto gunner_frames_death = Frames<190, 200>(ai_move, {0, 0, 0, -7, -3,
 constexpr mmove_t gunner_move_death = Move(gunner_frames_death, M_Dead);
 
 void gunner_die(edict_t* self, edict_t*, edict_t*, int damage, const vec3_t&) {
-    if (BeginDeath(self, damage, FLESH_GIBS)) {
-        React(self, {SOUND_DEATH, saved<gunner_move_death>});
-    }
+    Fall(self, damage, FLESH_GIBS, {SOUND_DEATH, saved<gunner_move_death>});
 }
 
 constexpr monster_kind_t GUNNER = {

@@ -6,7 +6,6 @@
 namespace {
 
 constexpr int FLASH_BLASTER = 62;
-constexpr float LONGEST_FALL = 15;
 
 constexpr char SOUND_PAIN1[] = "hover/hovpain1.wav";
 constexpr char SOUND_PAIN2[] = "hover/hovpain2.wav";
@@ -98,19 +97,11 @@ void hover_pain(edict_t* self, edict_t*, float, int damage) {
 }
 
 void hover_deadthink(edict_t* self) {
-    if (!self->groundentity && level.time < self->timestamp) {
-        self->nextthink = level.time + FRAMETIME;
-    } else {
-        ExplodeMonster(self);
-    }
+    ContinueCrash(self, ExplodeMonster);
 }
 
 void hover_dead(edict_t* self) {
-    SetBox(self, CORPSE_BOX);
-    self->movetype = MOVETYPE_TOSS;
-    self->timestamp = level.time + LONGEST_FALL;
-    SetThink(self, saved<hover_deadthink>, FRAMETIME);
-    gi.linkentity(self);
+    BeginCrash(self, CORPSE_BOX, saved<hover_deadthink>);
 }
 
 constexpr auto hover_frames_death1 = Frames<162, 172>(ai_move, {0, 0, 0, 0, 0, 0, -10, 3, 5, 4, 7});

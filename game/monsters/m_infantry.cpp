@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int FLASH_STANDING = 26;
 constexpr int FLASH_DYING = 27;  // the first of one for each shot
 
 constexpr char SOUND_PAIN1[] = "infantry/infpain1.wav";
@@ -53,8 +52,7 @@ void infantry_set_firetime(edict_t* self) {
 }
 
 void infantry_fire(edict_t* self) {
-    const vec3_t start = MuzzleStart(self, FLASH_STANDING);
-    FireMachineGun(self, start, TrailingAim(self, start), 3, FLASH_STANDING);
+    SprayBullet(self, 3);
     ContinueBurst(self);
 }
 

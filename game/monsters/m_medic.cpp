@@ -180,9 +180,7 @@ constexpr mmove_t medic_move_death = Move(medic_frames_death, M_Dead);
 
 void medic_die(edict_t* self, edict_t*, edict_t*, int damage, const vec3_t&) {
     ReleasePatient(self);
-    if (BeginDeath(self, damage, FLESH_GIBS)) {
-        React(self, {SOUND_DIE, saved<medic_move_death>});
-    }
+    Fall(self, damage, FLESH_GIBS, {SOUND_DIE, saved<medic_move_death>});
 }
 
 constexpr monster_kind_t MEDIC = {

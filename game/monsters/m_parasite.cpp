@@ -152,9 +152,7 @@ constexpr auto parasite_frames_death = Frames<32, 38>(ai_move);
 constexpr mmove_t parasite_move_death = Move(parasite_frames_death, M_Dead);
 
 void parasite_die(edict_t* self, edict_t*, edict_t*, int damage, const vec3_t&) {
-    if (BeginDeath(self, damage, FLESH_GIBS)) {
-        React(self, {SOUND_DIE, saved<parasite_move_death>});
-    }
+    Fall(self, damage, FLESH_GIBS, {SOUND_DIE, saved<parasite_move_death>});
 }
 
 constexpr monster_kind_t PARASITE = {

@@ -215,9 +215,7 @@ constexpr gib_list_t TANK_GIBS = {
 };
 
 void tank_die(edict_t* self, edict_t*, edict_t*, int damage, const vec3_t&) {
-    if (BeginDeath(self, damage, TANK_GIBS)) {
-        React(self, {SOUND_DIE, saved<tank_move_death>});
-    }
+    Fall(self, damage, TANK_GIBS, {SOUND_DIE, saved<tank_move_death>});
 }
 
 constexpr monster_kind_t TANK = {

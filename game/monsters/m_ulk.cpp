@@ -37,11 +37,6 @@ void RefirePistol(edict_t* self) {
     }
 }
 
-void SprayBullet(edict_t* self, int damage) {
-    const vec3_t start = MuzzleStart(self, ULK_FLASH_MACHINEGUN);
-    FireMachineGun(self, start, TrailingAim(self, start), damage, ULK_FLASH_MACHINEGUN);
-}
-
 bool HasPrey(const edict_t* self) {
     return EnemyOf(self) && self->enemy->health != 0;
 }
@@ -76,14 +71,6 @@ void WinceUnlessHardest(edict_t* self, const reaction_t& pain) {
 
 bool ShrugsOff(const edict_t* self, int damage) {
     return IsInPain(self) || (damage <= 50 && frandom() < 0.3f);
-}
-
-bool Fall(edict_t* self, int damage, const gib_list_t& gibs, const reaction_t& death) {
-    if (!BeginDeath(self, damage, gibs)) {
-        return false;
-    }
-    React(self, death);
-    return true;
 }
 
 void DropClip(edict_t* self, item_id_t ammo) {

@@ -18,8 +18,6 @@ constexpr gib_list_t ULK2_BONE_GIBS = {.sound = ULK2_SOUND_GIB, .pieces = ULK1_B
 constexpr gib_list_t ULK1_FLESH_GIBS = {.sound = ULK1_SOUND_GIB, .pieces = FLESH_GIBS.pieces};
 constexpr gib_list_t ULK2_FLESH_GIBS = {.sound = ULK2_SOUND_GIB, .pieces = FLESH_GIBS.pieces};
 
-constexpr int ULK_FLASH_MACHINEGUN = 26;
-
 constexpr box_t WIDE_BOX = {{-32, -32, -24}, {32, 32, 32}};
 constexpr box_t WIDE_CORPSE_BOX = {{-32, -32, -24}, {32, 32, 0}};
 
@@ -41,9 +39,6 @@ void FirePistol(edict_t* self, const char* sound, int damage);
 // A frame action: the attack starts over at melee range, and now and then on the hardest skill.
 void RefirePistol(edict_t* self);
 
-// One round of a machine gun, which lags behind a moving enemy and goes straight ahead without one.
-void SprayBullet(edict_t* self, int damage);
-
 // Unlike IsEnemyAlive, this holds for most corpses too: only a health of exactly 0 puts the monster off.
 bool HasPrey(const edict_t* self);
 
@@ -60,9 +55,6 @@ void WinceUnlessHardest(edict_t* self, const reaction_t& pain);
 
 // True when a tough monster takes no notice of the hit: always while in pain, and sometimes for a light one.
 bool ShrugsOff(const edict_t* self, int damage);
-
-// The usual body of a die callback. True when the monster has just died in one piece.
-bool Fall(edict_t* self, int damage, const gib_list_t& gibs, const reaction_t& death);
 
 void DropClip(edict_t* self, item_id_t ammo);
 

@@ -14,7 +14,7 @@ constexpr char SOUND_RAYGUN[] = "ulk3weapons/lightning/lstart.wav";
 constexpr gib_list_t GIBS = {
     .sound = ULK2_SOUND_GIB,
     .attenuation = SNDATTN_IDLE,
-    .pieces = {{GIB_BONE, 2}, {GIB_MEAT, 4}},
+    .pieces = FLESH_GIBS.pieces,
     .head = {GIB_MEAT},
 };
 

@@ -19,7 +19,7 @@ constexpr char SOUND_DEATH[] = "ulk2monster/actor/death.wav";
 constexpr gib_list_t GIBS = {
     .sound = ULK2_SOUND_GIB,
     .attenuation = SNDATTN_IDLE,
-    .pieces = {{GIB_BONE, 2}, {GIB_MEAT, 4}},
+    .pieces = FLESH_GIBS.pieces,
     .head = {"models/objects/ulk2head/tris.md2"},
 };
 

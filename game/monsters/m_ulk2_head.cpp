@@ -12,8 +12,6 @@ constexpr char SOUND_PAIN[] = "ulk2monster/head/pain.wav";
 constexpr char SOUND_BITE[] = "ulk2monster/monkey/attack1.wav";
 constexpr char SOUND_DEATH[] = "ulk2monster/head/death.wav";
 
-constexpr float LONGEST_FALL = 15;
-
 constexpr auto ulk2_head_frames_stand = Frames<0, 3>(ai_stand);
 constexpr mmove_t ulk2_head_move_stand = Move(ulk2_head_frames_stand);
 
@@ -73,20 +71,12 @@ void ulk2_head_dead(edict_t* self) {
 }
 
 void ulk2_head_deadthink(edict_t* self) {
-    if (!self->groundentity && level.time < self->timestamp) {
-        self->nextthink = level.time + FRAMETIME;
-    } else {
-        ulk2_head_dead(self);
-    }
+    ContinueCrash(self, ulk2_head_dead);
 }
 
 void ulk2_head_falling_dead(edict_t* self) {
     HoldFrame(self, true);
-    self->movetype = MOVETYPE_TOSS;
-    SetBox(self, {{-32, -32, -24}, {32, 32, -8}});
-    self->timestamp = level.time + LONGEST_FALL;
-    SetThink(self, saved<ulk2_head_deadthink>, FRAMETIME);
-    gi.linkentity(self);
+    BeginCrash(self, {{-32, -32, -24}, {32, 32, -8}}, saved<ulk2_head_deadthink>);
 }
 
 constexpr auto ulk2_head_frames_death = Frames<14, 19>(ai_move);

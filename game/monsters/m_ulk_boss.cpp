@@ -21,7 +21,7 @@ void FireBossChaingun(edict_t* self, const vec3_t& offset) {
         const vec3_t start = ProjectFrom(self, offset);
         PlaySound(self, SNDCHAN_WEAPON | SNDCHAN_RELIABLE, ULK1_SOUND_CHAINGUN);
         monster_fire_bullet(self, start, AimAtEye(self, start), 12, 1, BULLET_HSPREAD, BULLET_VSPREAD,
-                            ULK_FLASH_MACHINEGUN);
+                            FLASH_INFANTRY_GUN);
     }
     ContinueBurst(self);
 }

@@ -31,14 +31,17 @@ struct shot_case_t {
 constexpr char FIRE_HIT[] = "ulk2monster/monkey/hit.wav";
 
 constexpr shot_case_t SHOTS[] = {
-    {"monster_ulk1_doctor", "needle", "models/monsters/ulk1/doctor/shot/tris.md2", 300, 30, nullptr, "sprites/dtexp.sp2"},
+    {"monster_ulk1_doctor", "needle", "models/monsters/ulk1/doctor/shot/tris.md2", 300, 30, nullptr,
+     "sprites/dtexp.sp2"},
     {"monster_ulk1_priest", "fireball", "sprites/dfire.sp2", 200, 20, FIRE_HIT, "sprites/dfexp.sp2"},
     {"monster_ulk2_monkey", "fireball", "sprites/dfire.sp2", 300, 20, FIRE_HIT, "sprites/dfexp.sp2"},
     {"monster_ulk2_fatdude", "fireball", "sprites/dfire.sp2", 300, 30, FIRE_HIT, "sprites/dfexp.sp2"},
     {"monster_ulk2_head", "fireball", "sprites/headball.sp2", 200, 40, FIRE_HIT, "sprites/headexp.sp2"},
     {"monster_ulk2_uberdog", "toxicball", "sprites/dtoxic.sp2", 360, 40, "ulk2monstr/cu/hit.wav", "sprites/dtexp.sp2"},
-    {"monster_ulk2_spiderchild", "plasma", "sprites/ulk2spi.sp2", 300, 12, "ulk2weapons/phit.wav", nullptr, TE_PLASMA_EXPLOSION},
-    {"monster_ulk2_skeleton", "fireball", "models/objects/ulk3lavaball/tris.md2", 300, 50, nullptr, nullptr, TE_ROCKET_EXPLOSION},
+    {"monster_ulk2_spiderchild", "plasma", "sprites/ulk2spi.sp2", 300, 12, "ulk2weapons/phit.wav", nullptr,
+     TE_PLASMA_EXPLOSION},
+    {"monster_ulk2_skeleton", "fireball", "models/objects/ulk3lavaball/tris.md2", 300, 50, nullptr, nullptr,
+     TE_ROCKET_EXPLOSION},
 };
 
 TEST_F(UlkShots, HitExplodeAndAreFreed) {
