@@ -59,9 +59,6 @@ void TakeFirstClass(edict_t* ent, player_class_t wish) {
 
 void GenClassPicked(edict_t* ent, player_class_t wish) {
     client_respawn_t& resp = ent->client->resp;
-    if (!IsPlayableClass(wish)) {
-        wish = CLASS_ZW;
-    }
     if (wish == resp.player_class) {
         safe_cprintf(ent, PRINTLVL_HIGH, "Already on the %s class\n", GenClassName(wish));
         return;

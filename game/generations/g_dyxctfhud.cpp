@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/g_print.h"
-#include "core/g_trace.h"
 #include "core/g_utils.h"
 #include "generations/g_dyx.h"
 #include "generations/g_dyxctf.h"
@@ -44,7 +43,6 @@ constexpr team_hud_t BLUE_HUD = {
 };
 
 constexpr float CAPTURE_BLINK_TIME = 5;
-constexpr float ID_RANGE = 1024;
 constexpr float ID_CONE = 0.9f;
 
 void SetImage(const edict_t* player, hudstat_t stat, const char* image) {
@@ -86,10 +84,6 @@ void SetTeamStats(const edict_t* player, const team_hud_t& hud) {
 const edict_t* PlayerInView(const edict_t* viewer) {
     const vec3_t eye = viewer->s.origin;
     const vec3_t forward = AngleVectors(viewer->client->v_angle).forward;
-    const trace_t trace = TraceLine(eye, eye + forward * ID_RANGE, viewer, TRACEMASK_SOLID);
-    if (trace.fraction < 1 && IsClientSlot(trace.ent) && trace.ent->client->resp.team != CTF_NOTEAM) {
-        return trace.ent;
-    }
 
     const edict_t* best = nullptr;
     float best_alignment = ID_CONE;

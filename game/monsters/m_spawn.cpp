@@ -220,9 +220,6 @@ void PrecacheMonster(const monster_kind_t& kind) {
         gi.soundindex(sound);
     }
     gi.modelindex(kind.model);
-    for (const char* model : kind.extra_models) {
-        gi.modelindex(model);
-    }
 }
 
 bool SpawnMonster(edict_t* self, const monster_kind_t& kind) {

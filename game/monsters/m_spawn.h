@@ -30,7 +30,6 @@ struct monster_kind_t {
 
     // Registered at spawn. Sounds are played by name, because a saved monster may come back without being spawned.
     std::initializer_list<const char*> sounds;
-    std::initializer_list<const char*> extra_models;
 
     box_t box;
     int health;

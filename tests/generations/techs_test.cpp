@@ -112,6 +112,16 @@ TEST_F(Techs, ASecondIsRefusedWithAReminderEveryFourSeconds) {
     EXPECT_EQ(Inventory(player, ITEM_TECH_STRENGTH), 0);
 }
 
+TEST_F(Techs, OneThatIsCrushedTurnsUpAtAStartSpot) {
+    const Entity press =
+        Entity("func_door").Box({-64, -64, 64}, {64, 64, 136}).Key("angle", -2).Key("targetname", "press");
+    Start(CaptureTheFlag(), Room().Add(press).Add(Entity("trigger_always").Key("target", "press").Key("delay", 6)));
+    Frames(45);
+    Place(The("item_tech1"), {0, 0, 16});
+    Frames(25);
+    EXPECT_LT(The("item_tech1")->s.origin.y, -800);
+}
+
 TEST_F(Techs, OneThatIsDroppedIsForOthersAndOneLostInDeathForAnybody) {
     edict_t* player = StartWith("item_tech3");
     edict_t* other = Blue({0, 300, 24});

@@ -13,10 +13,10 @@ protected:
     const roster_row_t& row = GetParam();
 
     // An actor is not spawned without a target.
-    Room Arena() const {
+    Room Arena(const char* target = "nothing") const {
         Room room;
         room.Add(Entity("info_notnull").Key("targetname", "nothing"));
-        room.Add(Monster(row.classname).Key("targetname", "subject").Key("target", "nothing"));
+        room.Add(Monster(row.classname).Key("targetname", "subject").Key("target", target));
         return row.nature == FISH ? room.Box({-1024, -512, 0}, {1024, 512, 400}, "water") : room;
     }
 
@@ -64,6 +64,29 @@ TEST_P(EveryMonster, HuntsAndHurtsAPlayerUnlessFriendly) {
             FramesUntil([&] { return player->health < STURDY; });
         }
     }
+}
+
+TEST_P(EveryMonster, WalksItsPathAndWaitsWhereItIsToldTo) {
+    if (row.classname == std::string_view("misc_ulk0_zink")) {
+        return;  // he only stands and waves
+    }
+    Room room = Arena("there");
+    room.Add(Entity("path_corner").At({150, 0, 0}).Key("targetname", "there").Key("target", "on").Key("wait", 2));
+    room.Add(Entity("path_corner").At({300, 0, 0}).Key("targetname", "on"));
+    Start(SinglePlayer(), room);
+    const edict_t* monster = Named("subject");
+
+    // The corners go to the height at which it walks, flies or swims.
+    const float height = BoxCenter(monster).z;
+    Place(Named("there"), {150, 0, height});
+    Place(Named("on"), {300, 0, height});
+
+    FramesUntil([&] { return monster->movetarget == Named("on"); }, 1000);
+    const float waiting_at = monster->s.origin.x;
+    Frames(15);
+    EXPECT_NEAR(monster->s.origin.x, waiting_at, 10);
+    FramesUntil([&] { return !monster->movetarget; }, 1000);
+    EXPECT_GT(monster->s.origin.x, waiting_at + 100);
 }
 
 // Each round cuts the fight off at another moment, far from the monster or close to it.

@@ -373,6 +373,25 @@ TEST_F(Items, TheBerserkPackIsUsedUpAndHandedOutOnceInCooperativePlay) {
     EXPECT_TRUE(Shows(Named("0")));
 }
 
+TEST_F(Items, OnlyAPowerCubeCanWaitForATriggerOrBeOutOfReach) {
+    const auto flagged = [](const char* classname, float x, int flags) {
+        return Entity(classname).At({x, 0, 20}).Key("spawnflags", flags).Key("targetname", "late");
+    };
+    Room room;
+    room.Add(flagged("key_pass", 0, 1)).Add(flagged("key_power_cube", 100, 1)).Add(flagged("key_power_cube", 200, 3));
+    room.Add(Entity("trigger_always").Key("target", "late").Key("delay", 2));
+    Lay(SinglePlayer(), CLASS_ZV, {}, room);
+    EXPECT_THAT(ConsoleText(), HasSubstr("key_pass at (0 0 20) has invalid spawnflags set\n"));
+    VisitAll(3);
+    EXPECT_EQ(Held(ITEM_KEY_PASS), 1);
+    EXPECT_EQ(Held(ITEM_KEY_POWER_CUBE), 0);
+
+    Frames(20);
+    VisitAll(3);
+    EXPECT_EQ(Held(ITEM_KEY_POWER_CUBE), 1);
+    EXPECT_EQ(The("key_power_cube")->solid, SOLID_BBOX);
+}
+
 TEST_F(Items, ThatStayInCooperativePlayServeEachPlayerOnce) {
     Lay(Coop(), CLASS_ZW, {"item_pack", "weapon_railgun", "key_power_cube", "key_power_cube", "key_pass"});
     VisitAll(5);
