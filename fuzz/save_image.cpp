@@ -58,11 +58,21 @@ const std::vector<field_t>& NamedMembers() {
     static const auto members = [] {
 #define MEMBER(member) field_t{#member, offsetof(edict_t, member), F_INT}
         std::vector<field_t> rows = {
-            MEMBER(s.frame),        MEMBER(s.modelindex),        MEMBER(svflags),
-            MEMBER(solid),          MEMBER(movetype),            MEMBER(flags),
-            MEMBER(nextthink),      MEMBER(takedamage),          MEMBER(deadflag),
-            MEMBER(is_bot),         MEMBER(velocity.x),          MEMBER(mins.x),
-            MEMBER(moveinfo.speed), MEMBER(monsterinfo.aiflags), MEMBER(monsterinfo.attack_state),
+            MEMBER(s.frame),
+            MEMBER(s.modelindex),
+            MEMBER(svflags),
+            MEMBER(solid),
+            MEMBER(movetype),
+            MEMBER(flags),
+            MEMBER(nextthink),
+            MEMBER(takedamage),
+            MEMBER(deadflag),
+            MEMBER(is_bot),
+            MEMBER(velocity.x),
+            MEMBER(mins.x),
+            MEMBER(moveinfo.speed),
+            MEMBER(monsterinfo.aiflags),
+            MEMBER(monsterinfo.attack_state),
         };
 #undef MEMBER
         std::ranges::copy_if(EntityFields(), std::back_inserter(rows), [](const field_t& field) {

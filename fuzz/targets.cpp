@@ -88,7 +88,8 @@ void ChangeGraph(std::string& file, std::string_view verb, Words words) {
     std::memcpy(&count, &file[COUNT_AT], sizeof count);
     const auto node = [&] { return static_cast<unsigned>(words.Int()) % count; };
     const auto set_hop = [&](size_t from, size_t to, int16_t next) {
-        std::memcpy(&file[NODES_AT + count * sizeof(bot_node_t) + (from * count + to) * sizeof next], &next, sizeof next);
+        std::memcpy(&file[NODES_AT + count * sizeof(bot_node_t) + (from * count + to) * sizeof next], &next,
+                    sizeof next);
     };
     if (verb == "node") {
         const size_t at = NODES_AT + node() * sizeof(bot_node_t);

@@ -16,7 +16,7 @@ namespace {
 #define LINK(name, member) \
     { name, offsetof(edict_t, member), F_EDICT, FIELDFLAG_NOSPAWN }
 #define SAVED(name, member, field_type) \
-    { name, offsetof(edict_t, member), field_type, FIELDFLAG_NOSPAWN, saved_kind<decltype(edict_t{}.member)::type> }
+    { name, offsetof(edict_t, member), field_type, FIELDFLAG_NOSPAWN, saved_kind<decltype(edict_t{}.member)> }
 
 // The order is that of the texts in a level file.
 constexpr field_t fields[] = {

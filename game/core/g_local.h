@@ -118,6 +118,9 @@ struct spawn_temp_t {
     float minpitch, maxpitch;
 };
 
+// What a brush does at the end of a move.
+using arrival_t = saved_ptr<think_fn, ROLE_ARRIVAL>;
+
 struct moveinfo_t {
     vec3_t start_origin, start_angles;
     vec3_t end_origin, end_angles;
@@ -130,7 +133,7 @@ struct moveinfo_t {
     vec3_t dir;
     float current_speed, move_speed, next_speed;
     float remaining_distance, decel_distance;
-    saved_ptr<think_fn> endfunc;
+    arrival_t endfunc;
 };
 
 struct mframe_t {
@@ -152,10 +155,15 @@ struct monsterinfo_t {
     int nextframe;
     float scale;
 
-    saved_ptr<think_fn> stand, idle, search, walk, run;
+    saved_ptr<think_fn, ROLE_STAND> stand;
+    saved_ptr<think_fn, ROLE_IDLE> idle;
+    saved_ptr<think_fn, ROLE_SEARCH> search;
+    saved_ptr<think_fn, ROLE_WALK> walk;
+    saved_ptr<think_fn, ROLE_RUN> run;
     saved_ptr<dodge_fn> dodge;
-    saved_ptr<think_fn> attack, melee;
-    saved_ptr<sight_fn> sight;
+    saved_ptr<think_fn, ROLE_ATTACK> attack;
+    saved_ptr<think_fn, ROLE_MELEE> melee;
+    saved_ptr<sight_fn, ROLE_SIGHT> sight;
     saved_ptr<checkattack_fn> checkattack;
 
     float pausetime;
@@ -337,7 +345,8 @@ struct edict_t : edict_shared_t {
     float yaw_speed, ideal_yaw;
 
     float nextthink;  // 0 for never
-    saved_ptr<think_fn> prethink, think;
+    saved_ptr<think_fn, ROLE_PRETHINK> prethink;
+    saved_ptr<think_fn> think;
     saved_ptr<blocked_fn> blocked;
     saved_ptr<touch_fn> touch;
     saved_ptr<use_fn> use;

@@ -19,14 +19,18 @@ uint32_t IdOf(std::string_view name) {
 template <class Key, Key saved_entry_t::*key>
 const saved_entry_t* FindEntry(Key wanted, saved_kind_t kind) {
     static const auto index = [] {
-        std::unordered_map<Key, const saved_entry_t*> entries;
+        std::unordered_multimap<Key, const saved_entry_t*> entries;
         for (const saved_entry_t* entry = first_entry; entry; entry = entry->next) {
-            entries[entry->*key] = entry;
+            entries.emplace(entry->*key, entry);
         }
         return entries;
     }();
-    const auto found = index.find(wanted);
-    return found != index.end() && found->second->kind == kind ? found->second : nullptr;
+    for (auto [found, end] = index.equal_range(wanted); found != end; ++found) {
+        if (found->second->kind == kind) {
+            return found->second;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -43,6 +47,11 @@ const saved_entry_t* FirstSavedEntry() {
 uint32_t SavedIdOf(const void* address, saved_kind_t kind) {
     const saved_entry_t* entry = FindEntry<const void*, &saved_entry_t::address>(address, kind);
     return entry ? entry->id : 0;
+}
+
+std::string_view SavedNameOf(const void* address, saved_kind_t kind) {
+    const saved_entry_t* entry = FindEntry<const void*, &saved_entry_t::address>(address, kind);
+    return entry ? entry->name : "";
 }
 
 const void* SavedTargetOf(uint32_t id, saved_kind_t kind) {

@@ -9,7 +9,23 @@
 #include <string_view>
 #include <type_traits>
 
-// Tells the targets of one type (think functions, touch functions, animations ...) from those of another.
+// Tells members of one type apart. A save can put into a member only what the code puts into members of that role, so
+// that the end of a move cannot be the move itself, nor a monster's `stand` something that calls `stand`.
+enum saved_role_t {
+    ROLE_PLAIN,
+    ROLE_PRETHINK,
+    ROLE_ARRIVAL,
+    ROLE_STAND,
+    ROLE_IDLE,
+    ROLE_SEARCH,
+    ROLE_WALK,
+    ROLE_RUN,
+    ROLE_ATTACK,
+    ROLE_MELEE,
+    ROLE_SIGHT,
+};
+
+// Stands for one type of saved_ptr.
 using saved_kind_t = const char*;
 
 template <class T>
@@ -28,11 +44,12 @@ struct saved_entry_t {
     const saved_entry_t* next;
 };
 
-// The head of the list of all registered targets.
+// The head of the list of all registered targets. One that serves in two roles is there twice.
 const saved_entry_t* FirstSavedEntry();
 
-// These give 0 and null for what is not registered as that kind.
+// These give 0, empty and null for what is not registered as that kind.
 uint32_t SavedIdOf(const void* address, saved_kind_t kind);
+std::string_view SavedNameOf(const void* address, saved_kind_t kind);
 const void* SavedTargetOf(uint32_t id, saved_kind_t kind);
 
 // The unqualified name, cut from the compiler's description of this very function.
@@ -51,24 +68,23 @@ struct saved_t {
     static constexpr std::string_view name = SavedName<Target>();
     static_assert(name.find('>') == std::string_view::npos, "compilers disagree on the names of templates");
 
-    static inline const saved_entry_t entry{name, saved_kind<type>, reinterpret_cast<const void*>(address)};
+    template <class Pointer>
+    static inline const saved_entry_t entry{name, saved_kind<Pointer>, reinterpret_cast<const void*>(address)};
 };
 
 template <auto& Target>
 inline constexpr saved_t<Target> saved{};
 
 // Reads like the plain pointer: call it, test it, compare it with a bare function or an address.
-template <class T>
+template <class T, saved_role_t Role = ROLE_PLAIN>
 class saved_ptr {
 public:
-    using type = T;
-
     saved_ptr() = default;
     constexpr saved_ptr(std::nullptr_t) : target_(nullptr) {}
 
-    template <class Saved, class = decltype(Saved::entry)>
+    template <class Saved, class = decltype(Saved::address)>
     constexpr saved_ptr(Saved) : target_(Saved::address) {
-        static_cast<void>(&Saved::entry);  // using the entry is what brings it into being
+        static_cast<void>(&Saved::template entry<saved_ptr>);  // using the entry is what brings it into being
     }
 
     constexpr operator T*() const { return target_; }

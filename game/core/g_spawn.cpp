@@ -200,9 +200,10 @@ float ED_ParseNumber(const char* key, const char** cursor) {
         gi.dprintf("%s is not a finite number\n", key);
         return 0;
     }
-    // Far beyond any map, and small enough that sums and squares stay finite.
+    // Both far beyond any map, and near enough that sums, squares and quotients stay finite.
+    constexpr float SMALLEST = 1e-6f;
     constexpr float LARGEST = 1e9f;
-    return std::clamp(number, -LARGEST, LARGEST);
+    return std::fabs(number) < SMALLEST ? 0 : std::clamp(number, -LARGEST, LARGEST);
 }
 
 const char* ED_NewString(std::string_view text) {

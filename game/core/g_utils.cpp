@@ -213,7 +213,8 @@ void G_TouchTriggers(edict_t* ent) {
 
 bool KillBox(edict_t* ent) {
     constexpr int TELEFRAG_DAMAGE = 100000;
-    for (;;) {
+    // Each round removes something, unless what blocks only claims not to be solid: a world that never spawned.
+    for (int round = 0; round < game.maxentities; round++) {
         const vec3_t spot = ent->s.origin;
         const trace_t trace = TraceBox(spot, ent->mins, ent->maxs, spot, nullptr, TRACEMASK_PLAYER);
         if (!trace.ent || !(trace.startsolid || trace.fraction < 1)) {
@@ -222,9 +223,10 @@ bool KillBox(edict_t* ent) {
         T_Damage(trace.ent, ent, ent, vec3_origin, spot, vec3_origin, TELEFRAG_DAMAGE, 0, DMGFLAG_NO_PROTECTION,
                  DEATH_TELEFRAG);
         if (trace.ent->solid != SOLID_NOT) {
-            return false;
+            break;
         }
     }
+    return false;
 }
 
 void G_SetMovedir(vec3_t& angles, vec3_t& movedir) {

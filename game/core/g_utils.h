@@ -28,8 +28,9 @@ inline bool IsMonster(const edict_t* ent) {
 inline bool IsCreature(const edict_t* ent) {
     return ent->client || IsMonster(ent);
 }
+// False for no entity.
 inline bool HasClassname(const edict_t* ent, std::string_view name) {
-    return TextOf(ent->classname) == name;
+    return ent && TextOf(ent->classname) == name;
 }
 
 // The middle of the entity's own box, and of the box with which it was last linked.

@@ -41,10 +41,15 @@ struct monster_kind_t {
     bool (*start)(edict_t* self) = walkmonster_start;
 
     animation_t first_move;  // without one, the stand operation chooses
-    saved_ptr<think_fn> stand, walk, run, idle, search;
-    saved_ptr<sight_fn> sight;
+    saved_ptr<think_fn, ROLE_STAND> stand;
+    saved_ptr<think_fn, ROLE_WALK> walk;
+    saved_ptr<think_fn, ROLE_RUN> run;
+    saved_ptr<think_fn, ROLE_IDLE> idle;
+    saved_ptr<think_fn, ROLE_SEARCH> search;
+    saved_ptr<sight_fn, ROLE_SIGHT> sight;
     saved_ptr<dodge_fn> dodge;
-    saved_ptr<think_fn> attack, melee;
+    saved_ptr<think_fn, ROLE_ATTACK> attack;
+    saved_ptr<think_fn, ROLE_MELEE> melee;
     saved_ptr<checkattack_fn> checkattack;  // without one, M_CheckAttack
     saved_ptr<pain_fn> pain;
     saved_ptr<die_fn> die;

@@ -73,7 +73,7 @@ struct health_kind_t {
     const char* image;
     effects_t effects;
     renderfx_t renderfx;
-    saved_ptr<think_fn> prethink;
+    saved_ptr<think_fn, ROLE_PRETHINK> prethink;
 };
 
 // What lies in a map, by generation and size.

@@ -38,7 +38,7 @@ edict_t* MasterOf(edict_t* door) {
 }
 
 // Anything may be in a door's team, but only doors move with it.
-void StartDoor(edict_t* self, movestate_t state, saved_ptr<think_fn> done) {
+void StartDoor(edict_t* self, movestate_t state, arrival_t done) {
     moveinfo_t& move = self->moveinfo;
     StartMoveSounds(self);
     move.state = state;

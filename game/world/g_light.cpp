@@ -15,9 +15,16 @@ constexpr int LIGHTRAMP_TOGGLE = 1;
 // The styles below are the world's fixed patterns.
 constexpr int FIRST_SWITCHABLE_STYLE = 32;
 
+bool HasLightStyle(const edict_t* light) {
+    return light->style >= 0 && light->style < MAX_LIGHTSTYLES;
+}
+
+// A light that comes from a save has not been through its spawn function.
 void SetBrightness(const edict_t* light, char letter) {
     const char pattern[] = {letter, '\0'};
-    gi.configstring(CONFIGSTR_LIGHTSTYLES + light->style, pattern);
+    if (HasLightStyle(light)) {
+        gi.configstring(CONFIGSTR_LIGHTSTYLES + light->style, pattern);
+    }
 }
 
 void ShowLight(const edict_t* self) {
@@ -87,7 +94,7 @@ void SP_light(edict_t* self) {
     // Switches would let one player put out the lights for all.
     if (!self->targetname || IsDeathmatch()) {
         G_FreeEdict(self);
-    } else if (self->style < 0 || self->style >= MAX_LIGHTSTYLES) {
+    } else if (!HasLightStyle(self)) {
         ReportMistake(self, "has a style that is not a light style");
         G_FreeEdict(self);
     } else if (self->style >= FIRST_SWITCHABLE_STYLE) {

@@ -184,7 +184,7 @@ void ChangeSpeed(moveinfo_t& move, float speed) {
 
 }  // namespace
 
-void Move_Calc(edict_t* ent, const vec3_t& dest, saved_ptr<think_fn> done) {
+void Move_Calc(edict_t* ent, const vec3_t& dest, arrival_t done) {
     moveinfo_t& move = ent->moveinfo;
     ent->velocity = vec3_origin;
     ent->move_origin = dest;
@@ -202,7 +202,7 @@ void Move_Calc(edict_t* ent, const vec3_t& dest, saved_ptr<think_fn> done) {
     }
 }
 
-void AngleMove_Calc(edict_t* ent, saved_ptr<think_fn> done) {
+void AngleMove_Calc(edict_t* ent, arrival_t done) {
     ent->avelocity = vec3_origin;
     ent->moveinfo.endfunc = done;
     if (ent->moveinfo.speed > 0) {

@@ -7,10 +7,10 @@
 #include "core/g_local.h"
 
 // Replaces any move under way. `done` runs when the brush stands at the destination.
-void Move_Calc(edict_t* ent, const vec3_t& dest, saved_ptr<think_fn> done);
+void Move_Calc(edict_t* ent, const vec3_t& dest, arrival_t done);
 
 // Turns to `end_angles` when the state is MOVESTATE_UP, else to `start_angles`.
-void AngleMove_Calc(edict_t* ent, saved_ptr<think_fn> done);
+void AngleMove_Calc(edict_t* ent, arrival_t done);
 
 // Scales the speeds of a team of doors so that they all arrive together.
 void Think_CalcMoveSpeed(edict_t* self);

@@ -4,8 +4,10 @@
 #include <csignal>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "core/g_save.h"
+#include "core/g_saveneeds.h"
 #include "core/g_utils.h"
 #include "player/g_combat.h"
 #include "player/g_itemlist.h"
@@ -56,12 +58,22 @@ protected:
 };
 
 TEST(SavedIds, AreUniqueAndFixedByTheName) {
-    std::map<uint32_t, std::string_view> names;
+    std::map<uint32_t, const saved_entry_t*> targets;
     for (const saved_entry_t* entry = FirstSavedEntry(); entry; entry = entry->next) {
-        const auto [other, fresh] = names.emplace(entry->id, entry->name);
-        EXPECT_TRUE(fresh) << entry->name << " has the id of " << other->second;
+        const saved_entry_t* first = targets.emplace(entry->id, entry).first->second;
+        EXPECT_EQ(entry->address, first->address) << entry->name << " has the id of " << first->name;
     }
-    EXPECT_EQ(names[0x6CDE2B3C], "G_FreeEdict");
+    EXPECT_EQ(targets.at(0x6CDE2B3C)->name, "G_FreeEdict");
+}
+
+TEST(CallbackNeeds, NameOnlyCallbacksThatExist) {
+    std::set<std::string_view> names;
+    for (const saved_entry_t* entry = FirstSavedEntry(); entry; entry = entry->next) {
+        names.insert(entry->name);
+    }
+    for (const callback_need_t& need : CallbackNeeds()) {
+        EXPECT_THAT(need.callbacks, testing::IsSubsetOf(names));
+    }
 }
 
 TEST_F(Saves, APlayerKeepsHisClassInventoryAndKeys) {
@@ -151,7 +163,7 @@ TEST_F(Saves, DamageIsRefusedByName) {
     const gclient_t client{};
     const auto in_world = [&](const auto& member) { return WORLD_AT + OffsetOf(ent, member); };
     const auto in_client = [&](const auto& member) { return CLIENT_AT + OffsetOf(client, member); };
-    const auto id_of_a_think = static_cast<intptr_t>(saved_t<G_FreeEdict>::entry.id);
+    const auto id_of_a_think = static_cast<intptr_t>(saved_t<G_FreeEdict>::entry<saved_ptr<think_fn>>.id);
     const struct {
         std::string path;
         size_t offset;

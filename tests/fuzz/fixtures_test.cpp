@@ -16,7 +16,9 @@ struct Fixture {
 std::vector<Fixture> Fixtures() {
     std::vector<Fixture> fixtures;
     for (const fuzz::Target& target : fuzz::TARGETS) {
-        for (const auto& file : fs::directory_iterator(fs::path(DYX_FUZZ_DIR) / "fixtures" / target.name)) {
+        std::error_code no_findings;
+        for (const auto& file :
+             fs::directory_iterator(fs::path(DYX_FUZZ_DIR) / "fixtures" / target.name, no_findings)) {
             fixtures.push_back({&target, file.path()});
         }
     }
