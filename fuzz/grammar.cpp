@@ -29,7 +29,8 @@ Grammar::Grammar() {
     ReadRules(host::ReadFile(DYX_FUZZ_DIR "/grammar.txt").value());
     AddRulesOfTables();
     AddRulesOfRecords();
-    rules_["newline"] = {"\n", "\r\n"};
+    rules_["newline"] = {"\n"};
+    rules_["return"] = {"\r"};
 }
 
 void Grammar::ReadRules(std::string_view text) {

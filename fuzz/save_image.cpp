@@ -101,6 +101,9 @@ SaveImage::SaveImage(const std::string& folder)
 }
 
 SaveImage::Record& SaveImage::Find(std::string_view entity) {
+    if (entity == "it") {
+        entity = last_changed_;
+    }
     const auto found = std::ranges::find_if(
         records_, [&](Record& record) { return record.texts[offsetof(edict_t, classname)].c_str() == entity; });
     return found != records_.end() ? *found : records_.rbegin()[static_cast<unsigned>(ToInt(entity)) % records_.size()];
@@ -114,6 +117,9 @@ void SaveImage::Set(Record& record, const field_t& member, std::string_view valu
         record.texts[member.ofs] = is_null ? "" : std::string(value) + '\0';
         return store(std::ssize(record.texts[member.ofs]));
     case F_EDICT:
+        if (value == "self") {
+            return store(record.slot);
+        }
         return store(is_null ? -1 : value == "unused" ? records_.back().slot + 1 : Find(value).slot);
     case F_ITEM:
         return store(is_null ? -1 : ToInt(value));
@@ -136,7 +142,10 @@ void SaveImage::Apply(std::string_view line) {
             }
         }
     } else if (verb == "set" || verb == "copy") {
-        Record& record = Find(words.Next());
+        if (const std::string_view entity = words.Next(); entity != "it") {
+            last_changed_ = entity;
+        }
+        Record& record = Find("it");
         const field_t member = MemberOf(words.Next());
         if (verb == "set") {
             Set(record, member, words.Rest());

@@ -18,8 +18,9 @@ class SaveImage {
 public:
     explicit SaveImage(const std::string& folder);
 
-    // An ENTITY is a class name, or a number that counts the records backwards. A MEMBER is a name or an offset.
-    //   set ENTITY MEMBER VALUE   the value of a pointer is a text, an ENTITY, a number, a callback's name or "null"
+    // An ENTITY is a class name, a number that counts the records backwards, or "it": the one last changed.
+    // A MEMBER is a name or an offset.
+    //   set ENTITY MEMBER VALUE   a pointer takes a text, an ENTITY, "self", "unused", a callback's name or "null"
     //   all MEMBER VALUE          sets it in every entity but the world, the players and their bodies
     //   copy ENTITY MEMBER ENTITY takes the value of the second entity's member
     //   drop ENTITY
@@ -41,6 +42,7 @@ private:
     std::string folder_;
     std::string game_file_, level_head_;
     std::vector<Record> records_;
+    std::string last_changed_;
     std::vector<std::string> level_damage_;
 };
 

@@ -21,7 +21,9 @@ bool HasArrival(const edict_t* ent) {
 const callback_need_t NEEDS[] = {
     {"client", IsClientSlot, {"player_die", "BotAI_Think", "BotSpawn_HoldSpawn"}},
     {"item", Keeps<&edict_t::item>, {"droptofloor", "CTFFlagSetup", "trigger_key_use"}},
-    {"owner", Keeps<&edict_t::owner>, {"Touch_DoorTrigger", "teleporter_touch", "d_bfg_touch"}},
+    {"owner",
+     Keeps<&edict_t::owner>,
+     {"Touch_DoorTrigger", "teleporter_touch", "bfg_touch", "d_bfg_touch", "bfg_explode"}},
     {"target_ent", Keeps<&edict_t::target_ent>, {"train_wait"}},
     {"mass", Keeps<&edict_t::mass>, {"barrel_touch"}},
     {"endfunc",

@@ -1,4 +1,4 @@
-// Replays every input that once broke the game. Most of those faults show only under the sanitizers.
+// Replays the inputs that once broke the game, and a plain one where none has. Most faults need the sanitizers to show.
 #include <filesystem>
 
 #include "fuzz/targets.h"
