@@ -163,7 +163,7 @@ TEST_F(Graph, DebugCommandsEditItAndRefuseWhatIsOutside) {
     EXPECT_EQ(Command(player, "findnode").find("reach"), std::string::npos) << "chat, outside debug mode";
     Console("sv botdebug on");
 
-    const std::pair<const char*, const char*> session[] = {
+    const std::pair<const char*, const char*> steps[] = {
         {"findnode", "no node within reach\n"},
         {"addnode 5", "Node added 1 type: Water\n"},
         {"ADDNODE 7", ""},
@@ -177,7 +177,7 @@ TEST_F(Graph, DebugCommandsEditItAndRefuseWhatIsOutside) {
         {"removelink 70000 1", "node: 70000 is not in the graph\n"},
         {"showpath", "node: 0 is not in the graph\n"},
     };
-    for (const auto& [command, reply] : session) {
+    for (const auto& [command, reply] : steps) {
         EXPECT_EQ(Command(player, command), reply) << command;
     }
 }

@@ -160,10 +160,10 @@ TEST_F(Entities, DelayedTargetsFireThroughARelay) {
     Start(SinglePlayer(), Room()
                               .Add(Entity("info_notnull")
                                        .Key("targetname", "user")
-                                       .Key("killtarget", "doomed")
+                                       .Key("killtarget", "victim")
                                        .Key("delay", 0.5)
                                        .Key("message", "100%s"))
-                              .Add(Entity("info_notnull").Key("targetname", "DOOMED")));
+                              .Add(Entity("info_notnull").Key("targetname", "VICTIM")));
     edict_t* player = Join();
     G_UseTargets(Named("user"), player);
     EXPECT_EQ(FramesUntil([] { return Count("info_notnull") == 1; }), 5);

@@ -188,9 +188,9 @@ TEST_F(Targets, ALightRampStepsThroughItsLettersAndBack) {
 }
 
 TEST_F(Targets, AnEarthquakeTossesPlayersForItsCount) {
-    Start(SinglePlayer(), Room().Add(Entity("target_earthquake").Key("targetname", "quake").Key("count", 2)));
+    Start(SinglePlayer(), Room().Add(Entity("target_earthquake").Key("targetname", "tremor").Key("count", 2)));
     const edict_t* player = StandAt({0, 0, 24});
-    Use(Named("quake"));
+    Use(Named("tremor"));
     Frames();
     EXPECT_EQ(player->velocity.z, 100);
     Frames(50);
