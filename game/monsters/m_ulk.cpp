@@ -31,6 +31,11 @@ void FirePistol(edict_t* self, const char* sound, int damage) {
     }
 }
 
+void SprayBurst(edict_t* self, int damage) {
+    SprayBullet(self, damage);
+    HoldFrame(self, level.time < self->monsterinfo.pausetime);
+}
+
 void RefirePistol(edict_t* self) {
     if (IsEnemyAlive(self) && ((IsHardestSkill() && frandom() < 0.2f) || IsEnemyInMeleeRange(self))) {
         RestartAnimation(self);

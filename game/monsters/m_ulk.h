@@ -36,6 +36,10 @@ int DamageByRange(const edict_t* self, const std::array<int, 4>& damages);
 // One careless shot; none without an enemy.
 void FirePistol(edict_t* self, const char* sound, int damage);
 
+// One round of a machine gun's burst, for its held firing frame. Unlike the bosses' chainguns it goes on straight ahead
+// when the enemy is gone, until the time is up.
+void SprayBurst(edict_t* self, int damage);
+
 // A frame action: the attack starts over at melee range, and now and then on the hardest skill.
 void RefirePistol(edict_t* self);
 

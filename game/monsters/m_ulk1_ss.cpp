@@ -40,8 +40,7 @@ void ss_prepare_fire(edict_t* self) {
 }
 
 void ss_fire(edict_t* self) {
-    SprayBullet(self, DamageByRange(self, {4, 3, 2, 1}));
-    ContinueBurst(self);
+    SprayBurst(self, DamageByRange(self, {4, 3, 2, 1}));
 }
 
 constexpr auto ss_frames_attack = Frames<26, 30>(ai_charge, {2, -2, 1, 1, 5}).On(27, ss_prepare_fire).On(29, ss_fire);

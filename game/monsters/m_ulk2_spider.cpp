@@ -41,8 +41,7 @@ void ulk2_spider_prepare_fire(edict_t* self) {
 }
 
 void ulk2_spider_fire(edict_t* self) {
-    SprayBullet(self, 11);
-    ContinueBurst(self);
+    SprayBurst(self, 11);
 }
 
 constexpr auto ulk2_spider_frames_attack =

@@ -64,11 +64,15 @@ TEST_F(UlkMonsters, SoldiersOpenFireAtSightAboveTheEasiestSkill) {
     }
 }
 
-TEST_F(UlkMonsters, ABurstHoldsItsFrameUntilTheTimeIsUpOrTheEnemyIsGone) {
+// A boss's chaingun lets go when its enemy is gone; a machine gun fires on straight ahead until the time is up.
+TEST_F(UlkMonsters, ABurstHoldsItsFrameUntilTheTimeIsUp) {
     const struct {
         const char* monster;
         int firing_frame, fewest_shots, most_shots;
-    } cases[] = {{"monster_ulk1_bd19", 19, 4, 20}, {"monster_ulk1_ss", 29, 9, 25}, {"monster_ulk2_spider", 24, 10, 26}};
+        bool stops_without_enemy;
+    } cases[] = {{"monster_ulk1_bd19", 19, 4, 20, true},
+                 {"monster_ulk1_ss", 29, 9, 25, false},
+                 {"monster_ulk2_spider", 24, 10, 26, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.monster);
         edict_t* monster = Duel(c.monster);
@@ -80,8 +84,16 @@ TEST_F(UlkMonsters, ABurstHoldsItsFrameUntilTheTimeIsUpOrTheEnemyIsGone) {
         Attack(monster);
         FramesUntil([&] { return monster->s.frame == c.firing_frame; });
         monster->enemy = nullptr;
+        Forget();
         Frames(2);
-        EXPECT_EQ(monster->s.frame, c.firing_frame + 1);
+        if (c.stops_without_enemy) {
+            EXPECT_EQ(monster->s.frame, c.firing_frame + 1);
+            EXPECT_THAT(MuzzleFlashes(monster), testing::IsEmpty());
+        } else {
+            EXPECT_EQ(monster->s.frame, c.firing_frame);
+            EXPECT_EQ(std::ssize(MuzzleFlashes(monster)), 2);
+            FramesUntil([&] { return monster->s.frame == c.firing_frame + 1; }, 20);
+        }
     }
 }
 
