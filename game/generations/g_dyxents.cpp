@@ -19,6 +19,10 @@ void largeflame(edict_t* self) {
     LoopFrames(self, 6, 16);
 }
 
+void ruvoktorch(edict_t* self) {
+    LoopFrames(self, 0, 5);
+}
+
 void ulk2_bigtorch(edict_t* self) {
     LoopFrames(self, 0, 4);
 }
@@ -40,7 +44,7 @@ constexpr decoration_t Obstacle(const char* model, const vec3_t& mins, const vec
 
 constexpr auto ULK3_SMALL_FLAME = Flame(FLAME_MODEL, 0, saved<smallflame>);
 constexpr auto ULK3_LARGE_FLAME = Flame(FLAME_MODEL, 6, saved<largeflame>);
-constexpr auto ULK3_TORCH = Flame("models/objects/ulk3torch/tris.md2", 0, saved<smallflame>);
+constexpr auto ULK3_TORCH = Flame("models/objects/ulk3torch/tris.md2", 0, saved<ruvoktorch>);
 
 constexpr decoration_t ULK3_GLOBE = {
     .model = "sprites/s_light.sp2",
@@ -77,9 +81,13 @@ constexpr auto ULK1_CAGE = Obstacle("models/objects/ulk1cage/tris.md2", {-16, -1
 constexpr auto ULK1_SKELETON = Obstacle("models/objects/ulk1skel/tris.md2", {-32, -32, -24}, {32, 32, -8});
 constexpr auto ULK1_POT = Obstacle("models/objects/ulk1pot/tris.md2", {-8, -8, -24}, {8, 8, 8});
 
+void misc_ctf_banner_think(edict_t* self) {
+    LoopFrames(self, 0, BANNER_FRAMES - 1);
+}
+
 void SpawnTeamBanner(edict_t* self, const char* model) {
     self->s.skinnum = self->spawnflags & BANNER_BLUE ? 1 : 0;
-    SpawnBanner(self, model);
+    SpawnBanner(self, model, saved<misc_ctf_banner_think>);
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ void ulk3_lavaball_touch(edict_t* self, edict_t* other, const cplane_t& plane, c
     PlaySound(self, SNDCHAN_WEAPON, LAVA_SOUND);
     SendExplosion(TE_ROCKET_EXPLOSION, self, ExplosionPoint(self), MULTICAST_PVS);
     BecomeSpriteExplosion(self, self->s.origin, zw_explode);
+    self->enemy = other;
 }
 
 void ulk3_fire_lavaball(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed,

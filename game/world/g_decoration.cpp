@@ -3,16 +3,6 @@
 #include "core/g_utils.h"
 #include "core/q_math.h"
 
-namespace {
-
-constexpr int BANNER_FRAMES = 16;
-
-void misc_banner_think(edict_t* self) {
-    LoopFrames(self, 0, BANNER_FRAMES - 1);
-}
-
-}  // namespace
-
 void SpawnDecoration(edict_t* self, const decoration_t& decoration) {
     self->solid = decoration.solid;
     self->mins = decoration.mins;
@@ -34,8 +24,6 @@ void LoopFrames(edict_t* self, int first, int last) {
     self->nextthink = level.time + FRAMETIME;
 }
 
-void SpawnBanner(edict_t* self, const char* model) {
-    SpawnDecoration(
-        self,
-        {.model = model, .solid = SOLID_NOT, .frame = RandomBelow(BANNER_FRAMES), .think = saved<misc_banner_think>});
+void SpawnBanner(edict_t* self, const char* model, saved_ptr<think_fn> wave) {
+    SpawnDecoration(self, {.model = model, .solid = SOLID_NOT, .frame = RandomBelow(BANNER_FRAMES), .think = wave});
 }

@@ -19,5 +19,7 @@ void SpawnDecoration(edict_t* self, const decoration_t& decoration);
 // For a decoration's think: shows the next frame of the range, after the last one the first, and thinks again.
 void LoopFrames(edict_t* self, int first, int last);
 
+constexpr int BANNER_FRAMES = 16;
+
 // Banners start at a random frame, so that a row of them does not wave in step.
-void SpawnBanner(edict_t* self, const char* model);
+void SpawnBanner(edict_t* self, const char* model, saved_ptr<think_fn> wave);

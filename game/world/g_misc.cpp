@@ -21,6 +21,10 @@ void TH_viewthing(edict_t* self) {
     LoopFrames(self, 0, 6);
 }
 
+void misc_banner_think(edict_t* self) {
+    LoopFrames(self, 0, BANNER_FRAMES - 1);
+}
+
 void misc_blackhole_think(edict_t* self) {
     LoopFrames(self, 0, 18);
 }
@@ -189,7 +193,7 @@ void SP_light_mine2(edict_t* self) {
 }
 
 void SP_misc_banner(edict_t* self) {
-    SpawnBanner(self, BANNER_MODEL);
+    SpawnBanner(self, BANNER_MODEL, saved<misc_banner_think>);
 }
 
 void SP_misc_satellite_dish(edict_t* self) {

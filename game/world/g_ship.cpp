@@ -18,13 +18,22 @@ constexpr decoration_t BOMB = {
     .maxs = {8, 8, 8},
 };
 
-void ship_use(edict_t* self, edict_t* other, edict_t* activator) {
+// A ship is hidden until its first use sends it along its path.
+void LaunchShip(edict_t* self, edict_t* other, edict_t* activator) {
     self->svflags &= ~SVFLAG_NOT_SENT;
     self->use = saved<train_use>;
     train_use(self, other, activator);
 }
 
-void SpawnShip(edict_t* self, const char* model) {
+void misc_viper_use(edict_t* self, edict_t* other, edict_t* activator) {
+    LaunchShip(self, other, activator);
+}
+
+void misc_strogg_ship_use(edict_t* self, edict_t* other, edict_t* activator) {
+    LaunchShip(self, other, activator);
+}
+
+void SpawnShip(edict_t* self, const char* model, saved_ptr<use_fn> launch) {
     if (!self->target) {
         gi.dprintf("%s without a target at %s\n", self->classname, vtos(self->absmin).c_str());
         G_FreeEdict(self);
@@ -32,7 +41,7 @@ void SpawnShip(edict_t* self, const char* model) {
     }
     self->movetype = MOVETYPE_PUSH;
     self->svflags |= SVFLAG_NOT_SENT;
-    self->use = saved<ship_use>;
+    self->use = launch;
     SpawnDecoration(self, {.model = model, .solid = SOLID_NOT, .mins = {-16, -16, 0}, .maxs = {16, 16, 32}});
     InitTrainPath(self, 300);
 }
@@ -86,11 +95,11 @@ void misc_viper_bomb_use(edict_t* self, edict_t*, edict_t* activator) {
 }  // namespace
 
 void SP_misc_viper(edict_t* self) {
-    SpawnShip(self, "models/ships/viper/tris.md2");
+    SpawnShip(self, "models/ships/viper/tris.md2", saved<misc_viper_use>);
 }
 
 void SP_misc_strogg_ship(edict_t* self) {
-    SpawnShip(self, "models/ships/strogg1/tris.md2");
+    SpawnShip(self, "models/ships/strogg1/tris.md2", saved<misc_strogg_ship_use>);
 }
 
 void SP_misc_viper_bomb(edict_t* self) {
