@@ -117,6 +117,10 @@ bool RescueCtfItem(edict_t* self) {
     return false;
 }
 
+void debris_die(edict_t* self, edict_t*, edict_t*, int, const vec3_t&) {
+    G_FreeEdict(self);
+}
+
 void BecomeExplosion(edict_t* self, temp_event_t effect) {
     const vec3_t origin = self->s.origin;
     SendTempEntity(effect, origin, MULTICAST_PVS);
@@ -183,7 +187,7 @@ void ThrowDebris(edict_t* self, const char* model, float speed, const vec3_t& or
     chunk->avelocity = RandomSpin();
     chunk->movetype = MOVETYPE_BOUNCE;
     chunk->takedamage = DAMAGE_YES;
-    chunk->die = saved<gib_die>;
+    chunk->die = saved<debris_die>;
     LinkForAWhile(chunk, DEBRIS_LIFE);
 }
 
