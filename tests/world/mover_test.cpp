@@ -148,6 +148,27 @@ TEST_F(Trains, CrushTwiceASecondUnlessBlockingStopsThem) {
     }
 }
 
+TEST_F(Trains, SpareTheItemsOfEarlierGenerationsOnlyOffTheHostsMaps) {
+    const struct {
+        int generation, style;
+        bool spared;
+    } cases[] = {{4, 0, false}, {2, 0, true}, {4, 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        Start(SinglePlayer(), Room()
+                                  .Key("style", c.generation)
+                                  .Add(Train().Key("style", c.style))
+                                  .Add(Corner("a", {0, 0, 100}, "b"))
+                                  .Add(Corner("b", {0, 0, 0}))
+                                  .Add(Entity("item_ulk2_armorG").At({32, 32, 20})));
+        const edict_t* item = The("item_ulk2_armorG");
+        FramesUntil([&] { return item->solid == SOLID_NOT; });
+        EXPECT_EQ(TempEntities(TE_EXPLOSION1).empty(), c.spared);
+        Frames(50);
+        EXPECT_EQ(Count("item_ulk2_armorG"), c.spared);
+    }
+}
+
 TEST_F(Trains, GoWhereAnElevatorCallSendsThemUnlessBusy) {
     const auto call = [](const std::string& corner) {
         return Entity("trigger_relay")
