@@ -93,6 +93,22 @@ TEST_F(Spawning, FiltersBySkillOrByDeathmatch) {
     }
 }
 
+TEST_F(Spawning, OneShippedMapKeepsItsLastTriggerOnTheHardSkills) {
+    Room room;
+    for (const char* model : {"*27", "*26"}) {
+        room.Add(Entity("trigger_once").Key("model", model).Key("spawnflags", 0x400));
+    }
+    for (const char* map : {"command", "Command", "other"}) {
+        AddMap(map, room);
+        StartMap(SinglePlayer().Set("skill", 2), map);
+        const auto kept = FindAll("trigger_once");
+        ASSERT_EQ(kept.size(), std::string_view(map) == "other" ? 0u : 1u) << map;
+        if (!kept.empty()) {
+            EXPECT_STREQ(kept[0]->model, "*27");
+        }
+    }
+}
+
 TEST_F(Spawning, ChainsTeamsInSlotOrder) {
     Room room;
     for (const char* team : {"a", "A", "a", "a"}) {
