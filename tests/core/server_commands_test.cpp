@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "bots/bot_debug.h"
 #include "tests/support/game_test.h"
 
 namespace {
@@ -39,6 +40,21 @@ TEST_F(ServerCommands, AnswerOnTheConsole) {
     for (const auto& step : steps) {
         EXPECT_EQ(Console(step.command), step.reply) << step.command;
     }
+}
+
+// The command word is taken in any case, but only the exact word switches debugging on.
+TEST_F(ServerCommands, SwitchBotDebuggingByTheExactWord) {
+    Start(Deathmatch());
+    const edict_t* player = Join();
+    Forget();
+    Console("sv BotDebug on");
+    EXPECT_EQ(TextTo(player), "BOT: Debug Mode On\n");
+    EXPECT_TRUE(debug_mode);
+
+    Forget();
+    Console("sv botdebug ON");
+    EXPECT_EQ(TextTo(player), "BOT: Debug Mode Off\n");
+    EXPECT_FALSE(debug_mode);
 }
 
 TEST_F(ServerCommands, TheFilterBansOrAloneAdmits) {
