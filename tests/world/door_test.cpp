@@ -159,6 +159,21 @@ TEST_F(Doors, ReverseOrCrushAPlayerInTheirWay) {
     }
 }
 
+TEST_F(Doors, CrushADeadMonsterLikeALivingOne) {
+    Start(SinglePlayer(), Room().Add(Press()).Add(Entity("monster_soldier_light").At({0, 0, 24})));
+    edict_t* monster = The("monster_soldier_light");
+    Frames(3);
+    Hurt(monster, 25);
+    Frames(20);
+    ASSERT_EQ(monster->deadflag, DEADSTATE_DEAD);
+    const int health = monster->health;
+    Use(Named("door"));
+    FramesUntilState(Named("door"), MOVESTATE_BOTTOM);
+    EXPECT_EQ(monster->health, health - 2);
+    EXPECT_TRUE(monster->inuse);
+    EXPECT_THAT(TempEntities(TE_EXPLOSION1), IsEmpty());
+}
+
 TEST_F(Doors, WithAStyleSpareTheItemsOfEarlierGenerations) {
     const struct {
         int style;
