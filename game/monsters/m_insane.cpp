@@ -233,13 +233,16 @@ void SP_misc_insane(edict_t* self) {
         kind.box = {{-16, 0, 0}, {16, 8, 32}};
         kind.flags = ENTFLAG_NO_KNOCKBACK;
         kind.start = flymonster_start;
-    } else {
-        kind.skin = RandomBelow(3);
+    }
+    if (!SpawnMonster(self, kind)) {
+        return;
     }
 
-    if (SpawnMonster(self, kind)) {
-        for (const char* scream : SCREAMS) {
-            gi.soundindex(scream);
-        }
+    for (const char* scream : SCREAMS) {
+        gi.soundindex(scream);
+    }
+    // One of three looks, chosen once he has started.
+    if (!IsCrucified(self)) {
+        self->s.skinnum = RandomBelow(3);
     }
 }

@@ -99,7 +99,7 @@ constexpr reaction_t PAINS[] = {
 };
 
 bool ShrugsOff(const edict_t* self, int damage) {
-    return (damage <= 25 && frandom() < 0.2f) || (SkillLevel() >= 2 && IsOnFrames(self, 20, 33));
+    return IsInPain(self) || (damage <= 25 && frandom() < 0.2f) || (SkillLevel() >= 2 && IsOnFrames(self, 20, 33));
 }
 
 void supertank_pain(edict_t* self, edict_t*, float, int damage) {

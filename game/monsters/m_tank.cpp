@@ -182,9 +182,13 @@ constexpr mmove_t tank_move_pain3 = Move(tank_frames_pain3, tank_run);
 
 constexpr animation_t PAINS[] = {saved<tank_move_pain1>, saved<tank_move_pain2>, saved<tank_move_pain3>};
 
+// A light blow, or one within the last pain, is not even weighed.
 bool ShrugsOff(const edict_t* self, int damage) {
+    if (damage <= 10 || IsInPain(self)) {
+        return true;
+    }
     const bool firing = IsOnFrames(self, 115, 144) || IsOnFrames(self, 55, 70);
-    return damage <= 10 || (damage <= 30 && frandom() > 0.2f) || (firing && IsRelentless());
+    return (damage <= 30 && frandom() > 0.2f) || (firing && IsRelentless());
 }
 
 void tank_pain(edict_t* self, edict_t*, float, int damage) {
