@@ -107,15 +107,36 @@ TEST_F(UlkShots, TheSkeletonsMissileChipsOnlyASurface) {
     }
 }
 
-TEST_F(UlkShots, TheUberdogAimsHalfASecondAheadAtMidRange) {
-    edict_t* uberdog = Duel("monster_ulk2_uberdog", 608);
-    Attack(uberdog);
-    FramesUntil([&] { return uberdog->s.frame == 47; });
-    player->velocity = {0, 400, 999};
-    uberdog->think(uberdog);
+// A player running sideways at 400 is led by so much of a second as his range class gives. The rockets also aim below
+// his origin, by a share of his view height (22).
+TEST_F(UlkShots, LeadARunningEnemy) {
+    const struct {
+        const char* monster;
+        float distance;
+        int first_frame, frame_before;  // of the attack, and before the shot
+        const char* classname;
+        vec3_t target;
+    } cases[] = {
+        {"monster_ulk2_uberdog", 608, 46, 47, "toxicball", {608, 200, 24}},
+        {"monster_ulk1_commander", 300, 5, 5, "rocket", {300, 112, 24 - 0.3f * 22}},
+        {"monster_ulk1_general", 60, 5, 5, "rocket", {60, 60, 24 - 0.2f * 22}},
+        {"monster_ulk2_super", 608, 45, 45, "rocket", {608, 180, 24 - 0.4f * 22}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.monster);
+        edict_t* monster = Duel(c.monster, c.distance);
+        // The general may choose its chaingun.
+        for (int tries = 0; tries < 20 && monster->monsterinfo.currentmove->firstframe != c.first_frame; tries++) {
+            monster->monsterinfo.stand(monster);
+            Attack(monster);
+        }
+        FramesUntil([&] { return monster->s.frame == c.frame_before; }, 20);
+        player->velocity = {0, 400, 999};
+        monster->think(monster);
 
-    const edict_t* ball = The("toxicball");
-    EXPECT_TRUE(Near(ball->movedir, Normalized(vec3_t{608, 200, 24} - ball->s.origin), 0.001f));
+        const edict_t* shot = The(c.classname);
+        EXPECT_TRUE(Near(shot->movedir, Normalized(c.target - shot->s.origin), 0.001f));
+    }
 }
 
 }  // namespace
