@@ -232,6 +232,37 @@ TEST_F(HostMonsters, TheMakronDiesOnceAndLeavesOneTorso) {
     EXPECT_EQ(level.killed_monsters, level.total_monsters);
 }
 
+TEST_F(HostMonsters, HeavyweightsLetSomeBlowsPassWithoutFlinching) {
+    // Above 150 the makron does not show it.
+    edict_t* makron = FreeTheMakron();
+    Frames(20);
+    const int moving = AnimationOf(makron);
+    Forget();
+    Hurt(makron, 200);
+    EXPECT_EQ(AnimationOf(makron), moving);
+    EXPECT_THAT(SoundNames(makron), testing::IsEmpty());
+
+    // The jorg's guns fall silent at any hit, though it goes on firing.
+    edict_t* jorg = StartWith(Monster("monster_jorg"));
+    BeginAttack(jorg, JoinVictim({600, 0, 24}), 0);
+    EXPECT_EQ(SoundName(jorg->s.sound), "boss3/w_loop.wav");
+    jorg->pain_debounce_time = level.time + 3;
+    Hurt(jorg, 1);
+    EXPECT_EQ(jorg->s.sound, 0);
+    EXPECT_EQ(AnimationOf(jorg), 0);
+
+    // A tank that is about to fire its rockets takes no notice of pain for five seconds.
+    edict_t* tank = StartWith(Monster("monster_tank"));
+    BeginAttack(tank, JoinVictim({600, 0, 24}), 115);
+    Frames(45);
+    Forget();
+    Hurt(tank, 100);
+    EXPECT_THAT(SoundNames(tank), testing::Not(testing::Contains("tank/tnkpain2.wav")));
+    Frames(10);
+    Hurt(tank, 100);
+    EXPECT_EQ(AnimationOf(tank), 206);
+}
+
 TEST_F(HostMonsters, TheStandingBossTeleportsAwayWhenUsed) {
     edict_t* boss = StartWith(Monster("monster_boss3_stand"));
     Frames(58);
