@@ -172,6 +172,22 @@ TEST_F(Entities, AFreedSlotRestsForHalfASecond) {
     EXPECT_EQ(G_Spawn(), early);
 }
 
+TEST_F(Entities, TheWorldThePlayersAndTheBodiesAreOnlyUnlinked) {
+    Start(Deathmatch());
+    const edict_t* player = Join();
+    const int last_kept = game.maxclients + BODY_QUEUE_SIZE;
+    for (const int slot : {0, 1, last_kept, last_kept + 1}) {
+        edict_t* ent = &g_edicts[slot];
+        ASSERT_TRUE(ent->inuse) << slot;
+        const std::string classname = ent->classname;
+        G_FreeEdict(ent);
+        EXPECT_EQ(ent->area.prev, nullptr) << slot;
+        EXPECT_EQ(TextOf(ent->classname), slot <= last_kept ? classname : "freed") << slot;
+        EXPECT_EQ(ent->inuse, slot <= last_kept) << slot;
+    }
+    EXPECT_EQ(player->client, &game.clients[0]);
+}
+
 TEST_F(Entities, DelayedTargetsFireThroughARelay) {
     Start(SinglePlayer(), Room()
                               .Add(Entity("info_notnull")
