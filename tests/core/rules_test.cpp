@@ -49,6 +49,17 @@ TEST_F(LevelRules, ChooseTheNextMap) {
     }
 }
 
+TEST_F(LevelRules, ExtraHealthIsLeftBehindWithTheLevel) {
+    AddMap("next", Room());
+    Start(SinglePlayer());
+    edict_t* player = Join();
+    player->health = 150;
+    level.changemap = "next";
+    level.exitintermission = 1;
+    FramesUntil([&] { return MapName() == "next"; }, 5);
+    EXPECT_EQ(player->health, 100);
+}
+
 TEST_F(LevelRules, NeedpassFollowsThePasswords) {
     Start(Deathmatch());
     const struct {
