@@ -74,8 +74,9 @@ void ulk0_zink_attack(edict_t* self) {
     AnimateEither(self, HasGun(), saved<ulk0_zink_move_attack>, saved<ulk0_zink_move_guntaken>);
 }
 
+// Without his gun he just stands, however angry he is.
 void ulk0_zink_run(edict_t* self) {
-    if (PissedOff()) {
+    if (PissedOff() && HasGun()) {
         Animate(self, saved<ulk0_zink_move_attack>);
     } else {
         ulk0_zink_stand(self);

@@ -392,6 +392,21 @@ TEST_F(Zink, HandsOverHisRaygunOnceEvenAcrossASave) {
     EXPECT_THAT(The(ZINK)->s.frame, AllOf(Ge(42), Le(71)));
 }
 
+// Without his gun he just stands, even when a monster hurts him.
+TEST_F(Zink, CannotShootOnceHeHasHandedOverHisRaygun) {
+    Begin(Room().Add(Monster(ZINK)).Add(Monster("monster_ulk1_sa", -600)).Add(Monster("monster_ulk1_dog", -600, 300)),
+          63, Coop());
+    Frames(TWO_WAVES);
+    ASSERT_EQ(Inventory(player, ITEM_RAYGUN), 1);
+
+    edict_t* zink = The(ZINK);
+    Hurt(zink, 1, The("monster_ulk1_sa"));
+    Hurt(zink, 1, The("monster_ulk1_dog"));
+    Frames(30);
+    EXPECT_FALSE(Heard(RAYGUN_SOUND));
+    EXPECT_THAT(zink->s.frame, AllOf(Ge(42), Le(77)));
+}
+
 TEST_F(Zink, RemembersAHitAndShootsBackAfterTheNext) {
     Begin(Room().Add(Monster(ZINK)).Add(Monster(ZINK, 0, 50)), 50, Coop());
     Hurt(Find(ZINK), 1, player);
