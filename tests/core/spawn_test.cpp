@@ -188,6 +188,21 @@ TEST_F(Entities, TheWorldThePlayersAndTheBodiesAreOnlyUnlinked) {
     EXPECT_EQ(player->client, &game.clients[0]);
 }
 
+TEST_F(Entities, AKillBoxKillsEvenAGodButNotAWall) {
+    Start(Deathmatch(), Room().Add(Entity("func_wall").Box({200, -64, 0}, {264, 64, 128})));
+    edict_t* god = JoinAt({0, 0, 24});
+    god->flags |= ENTFLAG_GODMODE;
+    edict_t* newcomer = JoinAt({-200, 0, 24});
+    gi.unlinkentity(newcomer);
+
+    newcomer->s.origin = god->s.origin;
+    EXPECT_TRUE(KillBox(newcomer));
+    EXPECT_LE(god->health, 0);
+
+    newcomer->s.origin = {232, 0, 24};
+    EXPECT_FALSE(KillBox(newcomer));
+}
+
 TEST_F(Entities, DelayedTargetsFireThroughARelay) {
     Start(SinglePlayer(), Room()
                               .Add(Entity("info_notnull")
