@@ -125,6 +125,28 @@ TEST_F(Physics, ASteppingEntitySlidesAlongAWall) {
     EXPECT_TRUE(Near(ent->velocity, {0, 100, -80}));
 }
 
+TEST_F(Physics, OnlyTheDeadSlideOffALedgeWithoutFriction) {
+    const struct {
+        vec3_t origin;
+        int health;
+        float speed;
+    } cases[] = {
+        {{0, 0, 72}, 0, 40},
+        {{128, 0, 72}, 1, 40},
+        {{128, 0, 72}, 0, 100},
+    };
+    for (const auto& c : cases) {
+        Start(SinglePlayer(), Room().Add(Slab("slab")));
+        edict_t* ent = Cube(MOVETYPE_STEP, c.origin);
+        ent->health = c.health;
+        Frames();
+        ASSERT_EQ(ent->groundentity, Named("slab"));
+        ent->velocity = {100, 0, 0};
+        Frames();
+        EXPECT_NEAR(ent->velocity.x, c.speed, 0.01) << c.origin.x << " " << c.health;
+    }
+}
+
 TEST_F(Physics, APusherCarriesAndTurnsItsRiders) {
     Start(SinglePlayer(), Room().Add(Slab("slab")));
     const edict_t* crate = Cube(MOVETYPE_TOSS, {0, 64, 73});
