@@ -209,6 +209,7 @@ void plasma_touch(edict_t* self, edict_t* other, const cplane_t& plane, const cs
     DealDirectDamage(self, other, plane, 1, DMGFLAG_ENERGY, DEATH_ULK2_PLASMA);
     PlaySound(self, SNDCHAN_AUTO, "ulk2weapons/phit.wav");
     BecomeSpriteExplosion(self, ExplosionPoint(self), d_plasma_explode);
+    self->enemy = other;
 }
 
 constexpr projectile_t PLASMA = {
@@ -233,6 +234,7 @@ void flame_touch(edict_t* self, edict_t* other, const cplane_t& plane, const csu
     T_RadiusDamage(self, self->owner, 40, other, FLAME_RADIUS, DEATH_ULK1_FLAMES);
     PlaySound(self, SNDCHAN_VOICE, "ulk1weapons/fthit.wav");
     BecomeSpriteExplosion(self, ExplosionPoint(self), w_flame_explode);
+    self->enemy = other;
 }
 
 // A flame has no height, so it is under water as soon as it is wet.
@@ -266,6 +268,7 @@ void zink_raygunshot_touch(edict_t* self, edict_t* other, const cplane_t& plane,
     DealDirectDamage(self, other, plane, 0, DMGFLAG_NONE, DEATH_GRAPPLE);
     BecomeSpriteExplosion(self, self->s.origin, {.sprite = "sprites/raygun.sp2"});
     self->s.sound = gi.soundindex("ulk3weapons/lightning/lhit.wav");
+    self->enemy = other;
 }
 
 void zink_raygunshot_think(edict_t* self) {

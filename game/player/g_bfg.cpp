@@ -41,9 +41,10 @@ void bfg_explode(edict_t* self) {
     }
 }
 
-void Burst(edict_t* ball, const char* sound) {
+void Burst(edict_t* ball, edict_t* struck, const char* sound) {
     PlaySound(ball, SNDCHAN_VOICE, sound);
     BecomeSprite(ball, ExplosionPoint(ball, FRAMETIME), "sprites/s_bfg3.sp2");
+    ball->enemy = struck;
     SetThink(ball, saved<bfg_explode>, FRAMETIME);
     SendTempEntity(TE_BFG_BIGEXPLOSION, ball->s.origin, MULTICAST_PVS);
 }
@@ -55,7 +56,7 @@ void bfg_touch(edict_t* self, edict_t* other, const cplane_t& plane, const csurf
     MakeImpactNoise(self);
     DealDirectDamage(self, other, plane, 0, DMGFLAG_NONE, DEATH_BFG_BLAST);
     T_RadiusDamage(self, self->owner, IMPACT_DAMAGE, other, 100, DEATH_BFG_BLAST);
-    Burst(self, "weapons/bfg__x1b.wav");
+    Burst(self, other, "weapons/bfg__x1b.wav");
 }
 
 void d_bfg_touch(edict_t* self, edict_t* other, const cplane_t& plane, const csurface_t& surf) {
@@ -71,7 +72,7 @@ void d_bfg_touch(edict_t* self, edict_t* other, const cplane_t& plane, const csu
             HitByBlast(targ, blast);
         }
     }
-    Burst(self, "ulk2weapons/bfgexp.wav");
+    Burst(self, other, "ulk2weapons/bfgexp.wav");
 }
 
 // The laser goes on through monsters and players.
