@@ -10,6 +10,7 @@
 #include "generations/g_dyxweap.h"
 #include "generations/p_dyxweap.h"
 #include "player/g_itemlist.h"
+#include "player/p_anim.h"
 #include "player/p_weapon.h"
 
 namespace {
@@ -77,7 +78,9 @@ void AnimateAxeSwing(edict_t* ent) {
     const auto winds_up = [&](const auto& swing) { return ent->client->ps.gunframe == swing.wind_up; };
     if (ent->client->weaponstate == WEAPON_FIRING && !(ent->flags & ENTFLAG_INVISIBLE) &&
         std::ranges::any_of(AXE_SWINGS, winds_up)) {
-        AnimateBody(ent, {.priority = ANIMPRIO_ATTACK, .standing = RandomOf(STANDING), .ducked = {262, 268}});
+        // A crouching player has one swing; standing, he has four, each as likely as the others.
+        const int quarter = IsCrouched(ent->client) ? 0 : std::min(Truncate(frandom() * 4), 3);
+        AnimateBody(ent, {.priority = ANIMPRIO_ATTACK, .standing = STANDING[quarter], .ducked = {262, 268}});
     }
 }
 
