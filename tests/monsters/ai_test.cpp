@@ -1,3 +1,5 @@
+#include <set>
+
 #include "monsters/g_aistep.h"
 #include "player/p_weapon.h"
 #include "tests/monsters/monster_test.h"
@@ -90,6 +92,60 @@ TEST_F(Senses, AnAmbusherMustSeeANoise) {
         PlayerNoise(JoinVictim({500, 0, 24}), {x, 0, 24}, PLAYERNOISE_WEAPON);
         Frames();
         EXPECT_EQ(HasAiFlag(monster, AIFLAG_CHASE_SOUND), x < 0);
+    }
+}
+
+// Each search sound of a monster walking its path comes 15 to 30 s after the one before, the first within 15 s.
+TEST_F(Senses, AMonsterWalkingItsPathSearchesNowAndThen) {
+    const struct {
+        const char* classname;
+        std::vector<std::string> sounds;
+        bool every_time;
+    } cases[] = {
+        {"monster_berserk", {"berserk/bersrch1.wav"}, true},
+        {"monster_gladiator", {"gladiator/gldsrch1.wav"}, true},
+        {"monster_gunner", {"gunner/gunsrch1.wav"}, true},
+        {"monster_medic", {"medic/medsrch1.wav"}, true},
+        {"monster_mutant", {"mutant/mutsrch1.wav"}, true},
+        {"monster_hover", {"hover/hovsrch1.wav", "hover/hovsrch2.wav"}, true},
+        {"monster_supertank", {"bosstank/btkunqv1.wav", "bosstank/btkunqv2.wav"}, true},
+        {"monster_jorg", {"boss3/bs3srch1.wav", "boss3/bs3srch2.wav", "boss3/bs3srch3.wav"}, true},
+        {"monster_boss2", {"bosshovr/bhvunqv1.wav"}, false},  // only half the time
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.classname);
+        Room room;
+        room.Add(Entity("path_corner").At({400, 0, 24}).Key("targetname", "there").Key("target", "back"));
+        room.Add(Entity("path_corner").At({-400, 0, 24}).Key("targetname", "back").Key("target", "there"));
+        const edict_t* monster = StartWith(Monster(c.classname).Key("target", "there"), room);
+        const float height = BoxCenter(monster).z;
+        Place(Named("there"), {400, 0, height});
+        Place(Named("back"), {-400, 0, height});
+
+        std::vector<float> times;
+        std::set<std::string> heard;
+        for (int frame = 0; frame < 700; frame++) {
+            Forget();
+            Frames();
+            for (const std::string& name : SoundNames(monster)) {
+                if (name.find("srch") != std::string::npos || name.find("unqv") != std::string::npos) {
+                    times.push_back(level.time);
+                    heard.insert(name);
+                }
+            }
+        }
+        ASSERT_GE(times.size(), 2u);
+        EXPECT_TRUE(monster->movetarget) << "still walking";
+        for (const std::string& name : heard) {
+            EXPECT_THAT(c.sounds, testing::Contains(name));
+        }
+        if (c.every_time) {
+            EXPECT_LE(times[0], 15.4);
+            for (size_t i = 1; i < times.size(); i++) {
+                EXPECT_GE(times[i] - times[i - 1], 15) << "search " << i;
+                EXPECT_LE(times[i] - times[i - 1], 30.1) << "search " << i;
+            }
+        }
     }
 }
 

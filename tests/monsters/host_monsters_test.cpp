@@ -190,6 +190,96 @@ TEST_F(HostMonsters, ASoldierShotInTheHeadHasADeathOfHisOwn) {
     EXPECT_EQ(AnimationOf(soldier), 343);
 }
 
+// Above easy a soldier may shoot back from his duck; the duck lasts a second, long enough for two shots.
+TEST_F(HostMonsters, ASoldierAboveEasyMayShootFromHisDuck) {
+    edict_t* soldier = StartWith(Monster("monster_soldier"), Room(), AtSkill(3));
+    edict_t* player = JoinVictim({-600, 0, 24});
+    const float top = soldier->maxs.z;
+    for (int shots = 0; shots < 100 && AnimationOf(soldier) != 30; shots++) {
+        soldier->monsterinfo.dodge(soldier, player, 0.5f);
+    }
+    ASSERT_EQ(AnimationOf(soldier), 30);
+    EXPECT_EQ(soldier->enemy, player);
+
+    FramesUntil([&] { return !MuzzleFlashes(soldier).empty(); }, 5);
+    EXPECT_EQ(soldier->maxs.z, top - 32);
+    EXPECT_EQ(soldier->takedamage, DAMAGE_YES);
+    FramesUntil([&] { return AnimationOf(soldier) != 30; }, 20);
+    EXPECT_THAT(MuzzleFlashes(soldier), ElementsAre(84, 84));
+    EXPECT_EQ(soldier->maxs.z, top);
+    EXPECT_EQ(soldier->takedamage, DAMAGE_AIM);
+    EXPECT_LT(player->health, STURDY);
+}
+
+// Only at the hardest skill does he go on shooting as he runs in, until his enemy is near.
+TEST_F(HostMonsters, ASoldierFiresOnTheRunAgainOnlyAtTheHardestSkill) {
+    for (const int skill : {1, 3}) {
+        SCOPED_TRACE(skill);
+        edict_t* soldier = StartWith(Monster("monster_soldier"), Room(), AtSkill(skill));
+        edict_t* player = JoinVictim({900, 0, 24});
+        for (int tries = 0; tries < 100 && AnimationOf(soldier) != 109; tries++) {
+            soldier->enemy = player;
+            soldier->monsterinfo.sight(soldier, player);
+        }
+        ASSERT_EQ(AnimationOf(soldier), 109);
+        FramesUntil([&] { return AnimationOf(soldier) != 109; }, 100);
+        const std::vector<int> flashes = MuzzleFlashes(soldier);
+        if (skill == 1) {
+            EXPECT_THAT(flashes, ElementsAre(99));
+        } else {
+            EXPECT_GE(flashes.size(), 2u);
+            EXPECT_THAT(flashes, testing::Each(99));
+            EXPECT_LT(Distance(soldier->s.origin, player->s.origin), 500);
+        }
+    }
+}
+
+// Thrown upward he tumbles, at any skill, even while he is already flinching.
+TEST_F(HostMonsters, ASoldierThrownUpwardTumbles) {
+    for (const int skill : {1, 3}) {
+        SCOPED_TRACE(skill);
+        edict_t* soldier = StartWith(Monster("monster_soldier"), Room(), AtSkill(skill));
+        soldier->velocity.z = 150;
+        Hurt(soldier, 1);
+        EXPECT_EQ(AnimationOf(soldier), 80);
+    }
+
+    edict_t* soldier = StartWith(Monster("monster_soldier"), Room(), AtSkill(1));
+    Hurt(soldier, 1);
+    ASSERT_THAT(AnimationOf(soldier), testing::AnyOf(50, 55, 62));
+    soldier->velocity.z = 100;
+    Hurt(soldier, 1);
+    EXPECT_NE(AnimationOf(soldier), 80);
+    soldier->velocity.z = 101;
+    Hurt(soldier, 1);
+    EXPECT_EQ(AnimationOf(soldier), 80);
+    Hurt(soldier, 1);
+    EXPECT_EQ(AnimationOf(soldier), 80);
+    EXPECT_EQ(TimesHeard("soldier/solpain1.wav"), 1);
+}
+
+// His first walk mostly loops its first ten frames; now and then he walks on through the rest.
+TEST_F(HostMonsters, AWalkingSoldierMostlyLoopsTheFirstSteps) {
+    Room room;
+    room.Add(Entity("path_corner").At({900, 0, 24}).Key("targetname", "far"));
+    edict_t* soldier = StartWith(Monster("monster_soldier", -900).Key("target", "far"), room);
+    for (int tries = 0; tries < 100 && AnimationOf(soldier) != 215; tries++) {
+        soldier->monsterinfo.walk(soldier);
+    }
+    ASSERT_EQ(AnimationOf(soldier), 215);
+    int loops = 0;
+    int onward = 0;
+    for (int frame = 0; frame < 400; frame++) {
+        const int before = soldier->s.frame;
+        Frames();
+        ASSERT_EQ(AnimationOf(soldier), 215);
+        loops += before == 224 && soldier->s.frame == 215;
+        onward += before == 224 && soldier->s.frame == 225;
+    }
+    EXPECT_GE(onward, 1);
+    EXPECT_GT(loops, 5 * onward);
+}
+
 TEST_F(HostMonsters, ATankStrikesThePlayerItHasKilledAndThenLeavesHim) {
     const edict_t* tank = StartWith(Monster("monster_tank"));
     edict_t* player = JoinVictim({200, 0, 24});
@@ -230,6 +320,50 @@ TEST_F(HostMonsters, TheMakronDiesOnceAndLeavesOneTorso) {
     EXPECT_EQ(CountWithModel("models/monsters/boss3/rider/tris.md2"), 2);
     EXPECT_EQ(TimesHeard("makron/death.wav"), 1);
     EXPECT_EQ(level.killed_monsters, level.total_monsters);
+}
+
+TEST_F(HostMonsters, TheMakronsPainGoesByDamage) {
+    edict_t* makron = FreeTheMakron();
+    Frames(20);
+    const struct {
+        int damage, animation;
+        const char* sound;
+    } cases[] = {{30, 379, "makron/pain3.wav"},
+                 {40, 379, "makron/pain3.wav"},
+                 {41, 383, "makron/pain2.wav"},
+                 {110, 383, "makron/pain2.wav"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        makron->pain_debounce_time = 0;
+        Forget();
+        Hurt(makron, c.damage);
+        EXPECT_EQ(AnimationOf(makron), c.animation);
+        EXPECT_THAT(SoundNames(makron), ElementsAre(c.sound));
+        EXPECT_EQ(Sounds().back().attenuation, SNDATTN_NONE);
+    }
+
+    // A heavy blow shows about two times in three.
+    int shown = 0;
+    for (int i = 0; i < 400; i++) {
+        makron->pain_debounce_time = 0;
+        makron->health = 3000;
+        makron->monsterinfo.run(makron);
+        Hurt(makron, 120);
+        shown += AnimationOf(makron) == 387;
+    }
+    EXPECT_NEAR(shown / 400.0, 0.64, 0.07);
+
+    // That pain ends with his rising, and a taunt.
+    while (AnimationOf(makron) != 387) {
+        makron->pain_debounce_time = 0;
+        Hurt(makron, 120);
+    }
+    Forget();
+    FramesUntil([&] { return Heard("makron/popup.wav"); }, 30);
+    EXPECT_EQ(makron->s.frame, 402);
+    FramesUntil([&] { return !SoundNames(makron).empty() && SoundNames(makron).back().starts_with("makron/voice"); },
+                10);
+    EXPECT_EQ(makron->s.frame, 410);
 }
 
 TEST_F(HostMonsters, HeavyweightsLetSomeBlowsPassWithoutFlinching) {

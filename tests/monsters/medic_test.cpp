@@ -82,6 +82,36 @@ TEST_F(Medic, RaisesNothingInPlaceOfAPatientThatIsGone) {
     }
 }
 
+// On his rounds he looks for the dead each time he searches, unless he has an old enemy to go back to.
+TEST_F(Medic, FindsAPatientWhileWalkingHisRounds) {
+    for (const bool has_old_enemy : {false, true}) {
+        SCOPED_TRACE(has_old_enemy ? "with an old enemy" : "without");
+        Room room;
+        room.Add(Entity("path_corner").At({-150, 300, 24}).Key("targetname", "there").Key("target", "back"));
+        room.Add(Entity("path_corner").At({150, 300, 24}).Key("targetname", "back").Key("target", "there"));
+        room.Add(Monster("monster_berserk", 0, 150).Key("targetname", "patient"));
+        medic = StartWith(Monster("monster_medic", 0, 300).Key("target", "there"), room);
+        patient = Named("patient");
+        KillAndLetFall(patient);
+        edict_t* player = JoinVictim({-900, 900, 24});
+        player->flags |= ENTFLAG_NOTARGET;
+        medic->oldenemy = has_old_enemy ? player : nullptr;
+
+        FramesUntil([&] { return Heard("medic/medsrch1.wav"); });
+        if (has_old_enemy) {
+            Frames(10);
+            EXPECT_EQ(patient->owner, nullptr);
+            EXPECT_EQ(medic->enemy, nullptr);
+            EXPECT_FALSE(HasAiFlag(medic, AIFLAG_MEDIC));
+        } else {
+            EXPECT_EQ(patient->owner, medic);
+            EXPECT_EQ(medic->enemy, patient);
+            EXPECT_TRUE(HasAiFlag(medic, AIFLAG_MEDIC));
+            FramesUntil([&] { return patient->health > 0; }, 200);
+        }
+    }
+}
+
 TEST_F(Medic, PassesOverTheMakronWhoCannotBeSpawnedAgain) {
     StartWithDead();
     patient->classname = "monster_makron";
