@@ -187,6 +187,44 @@ TEST_F(UlkMonsters, AnExplodingMonsterIsCountedOnce) {
     }
 }
 
+// The search call is the idle sound, but at full strength: it carries as far as any other call.
+TEST_F(UlkMonsters, DemonsOnTheirRoundsCallOutNowAndThen) {
+    const struct {
+        const char* monster;
+        const char* sound;
+    } cases[] = {{"monster_ulk2_monkey", "ulk2monster/monkey/idle.wav"},
+                 {"monster_ulk2_pinky", "ulk2monster/pinky/idle.wav"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.monster);
+        Room room;
+        room.Add(Entity("path_corner").Key("targetname", "there").Key("target", "back"));
+        room.Add(Entity("path_corner").Key("targetname", "back").Key("target", "there"));
+        Begin(room.Add(Monster(c.monster, 0, 400).Key("target", "there")), -900);
+        edict_t* demon = The(c.monster);
+        Place(Named("there"), {400, 400, BoxCenter(demon).z});
+        Place(Named("back"), {-400, 400, BoxCenter(demon).z});
+
+        Forget();
+        FramesUntil([&] { return Heard(c.sound); }, 160);
+        ASSERT_EQ(Sounds().size(), 1u);
+        EXPECT_EQ(Sounds()[0].channel, SNDCHAN_VOICE);
+        EXPECT_EQ(Sounds()[0].attenuation, SNDATTN_NORMAL);
+        EXPECT_TRUE(demon->movetarget) << "still walking";
+    }
+}
+
+TEST_F(UlkMonsters, AnImpHoldingItsGroundWalksWhenToldToRun) {
+    edict_t* imp = Duel("monster_ulk2_monkey");
+    imp->monsterinfo.walk(imp);
+    const mmove_t* walk = imp->monsterinfo.currentmove;
+    imp->monsterinfo.run(imp);
+    ASSERT_NE(imp->monsterinfo.currentmove, walk);
+
+    imp->monsterinfo.aiflags |= AIFLAG_HOLD_POSITION;
+    imp->monsterinfo.run(imp);
+    EXPECT_EQ(imp->monsterinfo.currentmove, walk);
+}
+
 class SkullSpawner : public UlkTest {
 protected:
     static constexpr char SPAWNER[] = "monster_ulk2_skullspawner";
