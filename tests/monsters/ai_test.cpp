@@ -218,6 +218,23 @@ TEST_F(Decisions, ACombatPointIsReachedFirstAndThenHeld) {
     EXPECT_TRUE(Near(monster->s.origin, {0, 300, 24}, 40));
 }
 
+TEST_F(Decisions, WithNoEnemyLeftAMonsterGoesBackToItsRounds) {
+    Room room;
+    room.Add(Entity("path_corner").At({0, 600, 24}).Key("targetname", "there").Key("target", "back"));
+    room.Add(Entity("path_corner").At({0, -600, 24}).Key("targetname", "back").Key("target", "there"));
+    const edict_t* monster = StartWith(Monster("monster_berserk").Key("target", "there"), room);
+    edict_t* player = JoinVictim({300, 0, 24});
+    FramesUntil([&] { return monster->enemy == player; });
+    const edict_t* round = monster->movetarget;
+    ASSERT_TRUE(round);
+
+    Kill(player);
+    FramesUntil([&] { return !monster->enemy; }, 20);
+    EXPECT_EQ(monster->goalentity, round);
+    Frames(20);
+    EXPECT_EQ(AnimationOf(monster), 25);  // walking
+}
+
 TEST_F(Decisions, ADeadEnemyGivesWayToTheOldOne) {
     edict_t* monster = StartWith(Monster("monster_berserk"), Room(), Coop());
     edict_t* first = JoinVictim({900, 0, 24});

@@ -234,28 +234,69 @@ TEST_F(HostMonsters, ASoldierFiresOnTheRunAgainOnlyAtTheHardestSkill) {
     }
 }
 
-// Thrown upward he tumbles, at any skill, even while he is already flinching.
-TEST_F(HostMonsters, ASoldierThrownUpwardTumbles) {
-    for (const int skill : {1, 3}) {
-        SCOPED_TRACE(skill);
-        edict_t* soldier = StartWith(Monster("monster_soldier"), Room(), AtSkill(skill));
-        soldier->velocity.z = 150;
-        Hurt(soldier, 1);
-        EXPECT_EQ(AnimationOf(soldier), 80);
+// Thrown upward they tumble, at any skill, even while they are already flinching.
+TEST_F(HostMonsters, ThrownUpwardTheyTumble) {
+    const struct {
+        const char* classname;
+        int tumble;
+        std::vector<int> flinches;
+    } cases[] = {
+        {"monster_soldier", 80, {50, 55, 62}},
+        {"monster_gladiator", 83, {55}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.classname);
+        edict_t* monster = StartWith(Monster(c.classname), Room(), AtSkill(1));
+        monster->velocity.z = 150;
+        Hurt(monster, 1);
+        EXPECT_EQ(AnimationOf(monster), c.tumble);
+
+        monster = StartWith(Monster(c.classname), Room(), AtSkill(1));
+        Hurt(monster, 1);
+        ASSERT_THAT(c.flinches, testing::Contains(AnimationOf(monster)));
+        monster->velocity.z = 100;
+        Hurt(monster, 1);
+        EXPECT_NE(AnimationOf(monster), c.tumble);
+        monster->velocity.z = 101;
+        Hurt(monster, 1);
+        EXPECT_EQ(AnimationOf(monster), c.tumble);
+        EXPECT_EQ(SoundNames(monster).size(), 1u);
     }
 
-    edict_t* soldier = StartWith(Monster("monster_soldier"), Room(), AtSkill(1));
-    Hurt(soldier, 1);
-    ASSERT_THAT(AnimationOf(soldier), testing::AnyOf(50, 55, 62));
-    soldier->velocity.z = 100;
-    Hurt(soldier, 1);
-    EXPECT_NE(AnimationOf(soldier), 80);
-    soldier->velocity.z = 101;
+    edict_t* soldier = StartWith(Monster("monster_soldier"), Room(), AtSkill(3));
+    soldier->velocity.z = 150;
     Hurt(soldier, 1);
     EXPECT_EQ(AnimationOf(soldier), 80);
-    Hurt(soldier, 1);
-    EXPECT_EQ(AnimationOf(soldier), 80);
-    EXPECT_EQ(TimesHeard("soldier/solpain1.wav"), 1);
+}
+
+// Above normal skill a gunner who ducks may leave a grenade behind as he goes down.
+TEST_F(HostMonsters, AGunnerMayDropAGrenadeAsHeDucksOnlyAboveNormal) {
+    for (const int skill : {1, 2}) {
+        SCOPED_TRACE(skill);
+        edict_t* gunner = StartWith(Monster("monster_gunner"), Room(), AtSkill(skill));
+        edict_t* player = JoinVictim({-600, 0, 24});
+        int ducks = 0;
+        int grenades = 0;
+        for (int i = 0; i < 40; i++) {
+            for (int tries = 0; tries < 100 && AnimationOf(gunner) != 201; tries++) {
+                gunner->monsterinfo.dodge(gunner, player, 1);
+            }
+            ASSERT_EQ(AnimationOf(gunner), 201);
+            Forget();
+            FramesUntil([&] { return HasAiFlag(gunner, AIFLAG_DUCKED); }, 3);
+            ducks++;
+            const std::vector<int> flashes = MuzzleFlashes(gunner);
+            grenades += flashes == std::vector{56};
+            EXPECT_THAT(flashes, testing::AnyOf(testing::IsEmpty(), ElementsAre(56)));
+            FramesUntil([&] { return AnimationOf(gunner) != 201; }, 20);
+            EXPECT_FALSE(HasAiFlag(gunner, AIFLAG_DUCKED));
+        }
+        if (skill == 1) {
+            EXPECT_EQ(grenades, 0);
+        } else {
+            EXPECT_NEAR(double(grenades) / ducks, 0.5, 0.2);
+        }
+    }
 }
 
 // His first walk mostly loops its first ten frames; now and then he walks on through the rest.
@@ -395,6 +436,24 @@ TEST_F(HostMonsters, HeavyweightsLetSomeBlowsPassWithoutFlinching) {
     Frames(10);
     Hurt(tank, 100);
     EXPECT_EQ(AnimationOf(tank), 206);
+}
+
+// One map gives a flyer a target where it means a name; only that flyer there is put right.
+TEST_F(HostMonsters, TheFlyerWithAMistakenTargetIsNamedByIt) {
+    const struct {
+        const char* map;
+        float z;
+        bool put_right;
+    } cases[] = {{"jail5", -104, true}, {"JAIL5", -104, true}, {"jail5", 100, false}, {"jail4", -104, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.map << " at " << c.z);
+        AddMap(c.map, Room()
+                          .Box({-1024, -1024, -200}, {1024, 1024, -190})
+                          .Add(Entity("monster_flyer").At({0, 0, c.z}).Key("target", "door")));
+        StartMap(SinglePlayer(), c.map);
+        const edict_t* flyer = The("monster_flyer");
+        EXPECT_EQ(flyer->targetname ? std::string(flyer->targetname) : "", c.put_right ? "door" : "");
+    }
 }
 
 TEST_F(HostMonsters, TheStandingBossTeleportsAwayWhenUsed) {
