@@ -26,12 +26,15 @@ TEST_F(ServerCommands, AnswerOnTheConsole) {
     } steps[] = {
         {"sv TEST", "Svcmd_Test_f()\n"},
         {"sv what", "Unknown server command \"what\"\n"},
+        {"sv listest", ""},
         {"sv teamscore", "Team1 :0\nTeam2 :0\nTeam3 :0\nTeam4 :0\n"},
         {"sv addip", "Usage:  addip <ip-mask>\n"},
         {"sv addip 1x258", ""},
         {"sv addip 1.x1", "Bad filter address: x1\n"},
         {"sv listip", "Filter list:\n  1.  2.  0.  0\n255.255.255.255\n"},
         {"sv addip 9.9.9.9", ""},
+        {"sv removeip", "Usage:  sv removeip <ip-mask>\n"},
+        {"sv removeip 1.x", "Bad filter address: x\n"},
         {"sv removeip 1.3", "Didn't find 1.3.\n"},
         {"sv removeip 1.2.", "Removed.\n"},
         {"sv listip", "Filter list:\n  9.  9.  9.  9\n"},
@@ -92,6 +95,13 @@ TEST_F(ServerCommands, ABanSurvivesARestartAndAFailedWrite) {
     EXPECT_TRUE(Admits("192.168.4.5"));
     Console("exec listip.cfg");
     EXPECT_FALSE(Admits("192.168.4.5"));
+
+    // A file that cannot even be begun leaves the last one as it was.
+    std::filesystem::remove("dyx/listip.cfg.new");
+    std::filesystem::create_directory("dyx/listip.cfg.new");
+    Console("sv removeip 192.168");
+    EXPECT_THAT(Console("sv writeip"), HasSubstr("Couldn't open dyx/listip.cfg\n"));
+    EXPECT_EQ(FileContents("dyx/listip.cfg"), "set filterban 1\nsv addip 192.168.0.0\n");
 }
 
 }  // namespace
