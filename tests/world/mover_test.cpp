@@ -193,6 +193,55 @@ TEST_F(Trains, GoWhereAnElevatorCallSendsThemUnlessBusy) {
     EXPECT_EQ(Named("train")->s.origin.z, 0);
 }
 
+TEST_F(Trains, SayWhyTheyCannotBeSent) {
+    const Entity elevator = Entity("trigger_elevator").Key("targetname", "lift");
+    const Entity call = Entity("trigger_relay").Key("targetname", "call").Key("target", "lift");
+    const struct {
+        Entity train, elevator, call;
+        const char* notice;
+    } cases[] = {
+        {Train().Key("target", "nowhere"), Entity(elevator).Key("target", "train"), call,
+         "train_find: target nowhere not found\n"},
+        {Train(), Entity(elevator).Key("target", "nothing"), call, "trigger_elevator unable to find target nothing\n"},
+        {Train(), Entity(elevator).Key("target", "train"), call, "elevator used with no pathtarget\n"},
+        {Train(), Entity(elevator).Key("target", "train"), Entity(call).Key("pathtarget", "nowhere"),
+         "elevator used with bad pathtarget: nowhere\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.notice);
+        Start(SinglePlayer(), Room()
+                                  .Add(Entity(c.train).Key("targetname", "train"))
+                                  .Add(c.elevator)
+                                  .Add(c.call)
+                                  .Add(Corner("a", {}, "b"))
+                                  .Add(Corner("b", {0, 0, 200})));
+        Use(Named("call"));
+        Frames(10);
+        EXPECT_EQ(Named("train")->s.origin.z, 0);
+        EXPECT_THAT(ConsoleText(), HasSubstr(c.notice));
+    }
+}
+
+// A corner removed while the train stands on its way there leaves it standing.
+TEST_F(Trains, StayWhereTheyAreWhenTheirCornerIsGone) {
+    Start(SinglePlayer(), Room()
+                              .Add(Train().Key("targetname", "train").Key("spawnflags", 2))
+                              .Add(Corner("a", {}, "b"))
+                              .Add(Corner("b", {0, 0, 200})));
+    edict_t* train = Named("train");
+    Use(train);
+    Frames(5);
+    Use(train);
+    const float z = train->s.origin.z;
+    ASSERT_GT(z, 0);
+    G_FreeEdict(Named("b"));
+    Use(train);
+    Frames(10);
+    EXPECT_EQ(train->s.origin.z, z);
+    EXPECT_THAT(ConsoleText(),
+                HasSubstr("func_train at (0 0 " + std::to_string(int(z)) + ") has lost its path_corner\n"));
+}
+
 TEST_F(Machines, ARotatingBrushCarriesItsRiderUntilItIsSwitchedOff) {
     Start(SinglePlayer(), Room().Add(Entity("func_rotating").Box({-128, -128, 0}, {128, 128, 8}).Key("speed", 90)));
     const edict_t* rider = StandAt({100, 0, 33});
