@@ -59,6 +59,12 @@ TEST_F(Physics, AnEntityFreedByItsThinkIsNotMoved) {
     EXPECT_EQ(ent->s.origin, vec3_origin);
 }
 
+TEST_F(Physics, AnUnknownMovementTypeIsFatal) {
+    Start(SinglePlayer());
+    Cube(static_cast<movetype_t>(10), {0, 0, 100});
+    EXPECT_EQ(FatalErrorOf([&] { Frames(); }), "SV_Physics: bad movetype 10");
+}
+
 TEST_F(Physics, GravityPullsOnlyWhatIsTossed) {
     Start(SinglePlayer());
     const edict_t* tossed = Cube(MOVETYPE_TOSS, {0, 0, 200}, {100, 0, 0});

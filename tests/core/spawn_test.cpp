@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "core/g_cvars.h"
 #include "core/g_utils.h"
 #include "host/engine.h"
@@ -217,6 +219,45 @@ TEST_F(Entities, DelayedTargetsFireThroughARelay) {
     EXPECT_EQ(CenterTextsTo(player), std::vector<std::string>{"100%s"});
     EXPECT_TRUE(Heard("misc/talk1.wav"));
     EXPECT_EQ(Count("DelayedUse"), 0);
+}
+
+TEST_F(Entities, ADelayedUseNeedsNobodyBehindIt) {
+    Start(SinglePlayer(), Room()
+                              .Add(Entity("info_notnull")
+                                       .Key("targetname", "user")
+                                       .Key("killtarget", "victim")
+                                       .Key("delay", 0.3)
+                                       .Key("message", "hello"))
+                              .Add(Entity("info_notnull").Key("targetname", "victim")));
+    const edict_t* player = Join();
+    G_UseTargets(Named("user"), nullptr);
+    EXPECT_THAT(ConsoleText(), HasSubstr("Think_Delay with no activator\n"));
+    EXPECT_EQ(FramesUntil([] { return Count("info_notnull") == 1; }), 3);
+    EXPECT_THAT(CenterTextsTo(player), testing::IsEmpty());
+}
+
+TEST_F(Entities, AUserRemovedByOneOfItsTargetsFiresNoMore) {
+    Start(SinglePlayer(), Room()
+                              .Add(Entity("trigger_relay").Key("targetname", "user").Key("target", "next"))
+                              .Add(Entity("trigger_relay").Key("targetname", "next").Key("killtarget", "user"))
+                              .Add(Entity("trigger_relay").Key("targetname", "next").Key("message", "too late")));
+    edict_t* player = Join();
+    G_UseTargets(Named("user"), player);
+    EXPECT_THAT(ConsoleText(), HasSubstr("entity was removed while using targets\n"));
+    EXPECT_THAT(CenterTextsTo(player), testing::IsEmpty());
+}
+
+TEST_F(Entities, ARandomTargetIsOneOfTheFirstEight) {
+    Room room;
+    for (int i = 0; i < 9; i++) {
+        room.Add(Entity("info_notnull").Key("targetname", "spot").Key("count", i));
+    }
+    Start(SinglePlayer(), room);
+    std::set<int> picked;
+    for (int i = 0; i < 500; i++) {
+        picked.insert(G_PickTarget("spot")->count);
+    }
+    EXPECT_EQ(picked, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
 TEST_F(Entities, ARingOfTargetsEndsEvenIfItForks) {
