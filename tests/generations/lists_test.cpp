@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/g_cvars.h"
+#include "core/g_utils.h"
 #include "generations/p_dyxmusic.h"
 #include "tests/support/game_test.h"
 
@@ -77,6 +78,35 @@ TEST_F(Music, FollowsTheMapsUntilOneHasNoSong) {
         Start(mode);
         EXPECT_EQ(Music_State, MUSICSTATE_OFF);
     }
+}
+
+// Leaving the story map looks for the film's song, which nothing has loaded unless it is the one already playing.
+TEST_F(Music, LeavingTheStoryLooksForTheFilmsSong) {
+    const struct {
+        const char* list;
+        bool complains;
+    } cases[] = {
+        {"dyx0 story.mp3\ndyxmov1 film.mp3\nodd\n", true},
+        {"dyx0 film.mp3\ndyxmov1 film.mp3\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        WriteFile("dyx/music.cfg", c.list);
+        AddMap("dyx0", Room().Add(Entity("target_changelevel").Key("targetname", "exit").Key("map", "dyxmov1")));
+        AddMap("odd", Room());
+        StartMap(SinglePlayer().Set("dedicated", 0), "dyx0");
+        ASSERT_EQ(Music_State, MUSICSTATE_PLAYING);
+        edict_t* player = Join();
+        Frames();
+        edict_t* exit = Named("exit");
+        exit->use(exit, World(), player);
+        EXPECT_EQ(ConsoleText().find("ERROR : music didn't load\n") != std::string::npos, c.complains);
+        EXPECT_EQ(Music_State, MUSICSTATE_PLAYING);
+    }
+
+    // A name left without a song is no row: that map has none.
+    Console("gamemap odd");
+    EXPECT_EQ(Music_State, MUSICSTATE_PAUSED);
 }
 
 }  // namespace
