@@ -218,6 +218,16 @@ TEST_F(Decisions, ACombatPointIsReachedFirstAndThenHeld) {
     EXPECT_TRUE(Near(monster->s.origin, {0, 300, 24}, 40));
 }
 
+TEST_F(Decisions, AMissingCombatPointIsReportedAndTheEnemyHuntedInstead) {
+    const edict_t* monster = StartWith(Monster("monster_gunner").Key("combattarget", "post"));
+    const edict_t* player = JoinVictim({500, 0, 24});
+    FramesUntil([&] { return monster->enemy == player; });
+    EXPECT_THAT(ConsoleText(), testing::HasSubstr("monster_gunner at (0 0 24), combattarget post not found\n"));
+    EXPECT_EQ(monster->goalentity, player);
+    EXPECT_FALSE(HasAiFlag(monster, AIFLAG_COMBAT_POINT));
+    FramesUntil([&] { return player->health < STURDY; });
+}
+
 TEST_F(Decisions, WithNoEnemyLeftAMonsterGoesBackToItsRounds) {
     Room room;
     room.Add(Entity("path_corner").At({0, 600, 24}).Key("targetname", "there").Key("target", "back"));
