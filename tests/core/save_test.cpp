@@ -157,6 +157,14 @@ TEST_F(Saves, EveryTruncationIsRefused) {
     EXPECT_EQ(FatalErrorOf([] {}), "ReadLevel: failed to read entnum");
 }
 
+TEST_F(Saves, AMissingFileIsFatal) {
+    for (const std::string& path : {GAME_FILE, LEVEL_FILE}) {
+        SaveSmallGame();
+        std::filesystem::remove(path);
+        EXPECT_EQ(ErrorOfLoad(), "Couldn't open " + path);
+    }
+}
+
 TEST_F(Saves, DamageIsRefusedByName) {
     SaveSmallGame();
     const edict_t ent{};

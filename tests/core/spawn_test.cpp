@@ -111,6 +111,17 @@ TEST_F(Spawning, OneShippedMapKeepsItsLastTriggerOnTheHardSkills) {
     }
 }
 
+TEST_F(Spawning, TheSecondGenerationsMegaHealthMayComeAsAMegaSphere) {
+    for (const auto& [setting, pickup_name] : {std::pair{0, "Health"}, {1, "Mega Sphere"}}) {
+        Start(SinglePlayer().Set("replace_megasphere", setting),
+              Room().Add(Entity("item_ulk2_megahealth").At({0, 0, 24})));
+        const edict_t* item = Find(setting ? "item_ulk2_soulsphere" : "item_ulk2_megahealth");
+        ASSERT_TRUE(item) << setting;
+        EXPECT_STREQ(item->item->pickup_name, pickup_name);
+        EXPECT_EQ(Count("item_ulk2_megahealth") + Count("item_ulk2_soulsphere"), 1);
+    }
+}
+
 TEST_F(Spawning, ChainsTeamsInSlotOrder) {
     Room room;
     for (const char* team : {"a", "A", "a", "a"}) {

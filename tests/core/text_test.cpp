@@ -24,6 +24,11 @@ TEST(Text, SplitsIntoWordsAndQuotedStrings) {
     EXPECT_EQ(Tokens("/a \xe9t\xe9 \"\" \"open"), (List{"/a", "\xe9t\xe9", "", "open"}));
     EXPECT_EQ(Tokens(std::string(127, 'w') + " " + std::string(128, 'w')), (List{std::string(127, 'w'), ""}));
     EXPECT_EQ(Tokens('"' + std::string(200, 'q') + "\" next"), (List{std::string(127, 'q'), "next"}));
+
+    // Reading on past the end is harmless.
+    const char* ended = nullptr;
+    EXPECT_EQ(COM_Parse(&ended).view(), "");
+    EXPECT_EQ(ended, nullptr);
 }
 
 TEST(Text, IsCutToItsBuffer) {
@@ -55,6 +60,23 @@ TEST(Text, MapNamesCannotLeaveTheCommandOrTheFolder) {
         EXPECT_FALSE(IsSafeMapName(name)) << name;
     }
     EXPECT_FALSE(IsSafeMapName(std::string(64, 'a')));
+}
+
+TEST(Files, AreReplacedOnlyWhenAllOfTheNewOneIsWritten) {
+    const TemporaryFolder folder;
+    WriteFile("list.cfg", "old");
+    {
+        file_writer_t abandoned("list.cfg");
+        abandoned.WriteText("half");
+    }
+    EXPECT_EQ(FileContents("list.cfg"), "old");
+    EXPECT_FALSE(FileExists("list.cfg.new"));
+
+    file_writer_t finished("list.cfg");
+    finished.WriteText("new");
+    EXPECT_TRUE(finished.Commit());
+    EXPECT_EQ(FileContents("list.cfg"), "new");
+    EXPECT_FALSE(FileExists("list.cfg.new"));
 }
 
 TEST(Angles, AreWholeDegreesOfADirection) {
@@ -95,6 +117,8 @@ TEST_F(InfoStrings, AreEditedOrLeftWhole) {
     }
     EXPECT_EQ(Info_ValueForKey(before, "hand").view(), "2");
     EXPECT_EQ(Info_ValueForKey(before, "bob").view(), "");
+    // A string cut short may end with a key whose value is lost.
+    EXPECT_EQ(Info_ValueForKey(R"(\name\bob\hand)", "hand").view(), "");
 }
 
 TEST_F(InfoStrings, NeverOutgrowTheirBuffer) {
