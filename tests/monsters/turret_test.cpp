@@ -17,8 +17,7 @@ protected:
             .Key("target", "muzzle");
     }
 
-    void StartTurret(Entity gun = Breach(), int skill = 3) {
-        Room room;
+    void StartTurret(Entity gun = Breach(), int skill = 3, Room room = Room()) {
         room.Add(gun.Key("team", "turret"));
         room.Add(Entity("turret_base").At({0, 0, 0}).Box({-16, -16, 0}, {16, 16, 40}).Key("team", "turret"));
         room.Add(Entity("info_notnull").At({60, 0, 100}).Key("targetname", "muzzle"));
@@ -62,12 +61,45 @@ TEST_F(Turret, SkillSetsReactionRateAndRocketSpeed) {
 }
 
 TEST_F(Turret, StopsAtTheNearerLimit) {
-    for (const auto& [wanted, reached] : {std::pair(200.0f, 135.0f), std::pair(350.0f, 45.0f)}) {
+    const struct {
+        vec3_t wanted, reached;
+    } cases[] = {
+        {{-80, 200, 0}, {-30, 135, 0}},
+        {{-80, 350, 0}, {-30, 45, 0}},
+        {{80, 90, 0}, {30, 90, 0}},
+    };
+    for (const auto& c : cases) {
         StartTurret(Breach().Key("minyaw", 45).Key("maxyaw", 135).Key("angle", 90));
-        breach->move_angles = {-80, wanted, 0};
+        breach->move_angles = c.wanted;
         Frames(20);
-        EXPECT_TRUE(Near(breach->s.angles, {-30, reached, 0}));
+        EXPECT_TRUE(Near(breach->s.angles, c.reached)) << vtos(breach->s.angles).c_str();
     }
+}
+
+// The time to react runs again from the moment he catches sight of his enemy anew.
+TEST_F(Turret, ItsDriverReactsAnewToAnEnemyWhoComesBackIntoSight) {
+    StartTurret(Breach(), 0, Room().Box({150, 200, 0}, {166, 1000, 512}));
+    edict_t* player = JoinVictim({400, 0, 24});
+    EXPECT_NEAR(FramesUntilShot(), 32, 1);
+
+    Place(player, {400, 600, 24});
+    Frames(5);
+    EXPECT_TRUE(HasAiFlag(driver, AIFLAG_LOST_SIGHT));
+    Forget();
+    Frames(50);
+    EXPECT_FALSE(Heard("weapons/rocklf1a.wav"));
+
+    Place(player, {400, 0, 24});
+    EXPECT_NEAR(FramesUntilShot(), 32, 1);
+    EXPECT_FALSE(HasAiFlag(driver, AIFLAG_LOST_SIGHT));
+}
+
+TEST_F(Turret, WithoutAMuzzleMarkItSaysSoAndFiresFromItsMiddle) {
+    StartTurret(Entity("turret_breach").At({0, 0, 100}).Box({-8, -8, -8}, {40, 8, 8}).Key("targetname", "gun"));
+    EXPECT_THAT(ConsoleText(), HasSubstr("turret_breach at (0 0 100) needs a target\n"));
+    JoinVictim({900, 0, 100});
+    FramesUntilShot();
+    EXPECT_TRUE(Near(The("rocket")->s.origin, breach->s.origin, 80));
 }
 
 TEST_F(Turret, LevelsAndFallsSilentWithoutItsDriver) {
