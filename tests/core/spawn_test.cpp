@@ -60,6 +60,7 @@ TEST_F(Spawning, ReadsEachKindOfValue) {
                                          .Key("health", "7.9")
                                          .Key("wait", "nan")
                                          .Key("speed", "1e99")
+                                         .Key("light", 300)
                                          .Key("message", R"(two\nlines\xand\)")));
     const edict_t* ent = The("info_notnull");
     EXPECT_EQ(ent->s.origin, (vec3_t{10, -20.5f, 0}));
@@ -69,6 +70,9 @@ TEST_F(Spawning, ReadsEachKindOfValue) {
     EXPECT_EQ(ent->speed, 0);
     EXPECT_STREQ(ent->message, "two\nlines\\and\\");
     EXPECT_THAT(ConsoleText(), HasSubstr("wait is not a finite number\n"));
+    // The key that lights carry is known, and changes nothing.
+    EXPECT_THAT(ConsoleText(), testing::Not(HasSubstr("light")));
+    EXPECT_EQ(ent->s.number, SlotOf(ent));
 }
 
 TEST_F(Spawning, FiltersBySkillOrByDeathmatch) {
