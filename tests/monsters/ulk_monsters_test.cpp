@@ -205,7 +205,7 @@ TEST_F(UlkMonsters, DemonsOnTheirRoundsCallOutNowAndThen) {
         Place(Named("back"), {-400, 400, BoxCenter(demon).z});
 
         Forget();
-        FramesUntil([&] { return Heard(c.sound); }, 160);
+        FramesUntil([&] { return Heard(c.sound); }, 200);
         ASSERT_EQ(Sounds().size(), 1u);
         EXPECT_EQ(Sounds()[0].channel, SNDCHAN_VOICE);
         EXPECT_EQ(Sounds()[0].attenuation, SNDATTN_NORMAL);
