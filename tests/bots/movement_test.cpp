@@ -134,6 +134,43 @@ TEST_F(Movement, AWanderingBotKeepsGoingBetweenWalls) {
     EXPECT_EQ(bot->client->resp.score, 0);
 }
 
+TEST_F(Movement, AWanderingBotSwimsUpForAirAndLeapsOutOfLava) {
+    const struct {
+        const char* where;
+        float z;
+        bool drowning;
+        int up;
+        float pitch;
+    } cases[] = {
+        {"under water", 24, false, 15, 0},
+        {"drowning", 24, true, 1, -45},
+        {"in lava", 30, false, 400, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        Start(Deathmatch(),
+              Room().Box({-1024, -1024, 0}, {-512, 1024, 200}, "water").Box({512, -1024, 0}, {1024, 1024, 8}, "lava"));
+        edict_t* bot = BotAt({c.up == 400 ? 700.0f : -700.0f, 0, c.z});
+        bot->client->next_drown_time = c.drowning ? level.time + 1 : 0;
+        usercmd_t cmd = {};
+        BotMove_Wander(bot, cmd);
+        EXPECT_EQ(cmd.upmove, c.up);
+        EXPECT_EQ(bot->s.angles[PITCH], c.pitch);
+        if (c.up == 400) {
+            EXPECT_EQ(cmd.forwardmove, 400);
+            EXPECT_NE(bot->s.angles[YAW], 0);
+        }
+    }
+
+    // Out of the water the drowning clock is forgotten.
+    edict_t* bot = BotAt({0, 0, 24});
+    bot->client->next_drown_time = level.time + 1;
+    usercmd_t cmd = {};
+    BotMove_Wander(bot, cmd);
+    EXPECT_EQ(bot->client->next_drown_time, 0);
+    EXPECT_EQ(cmd.upmove, 0);
+}
+
 TEST_F(Movement, SkillSteadiesTheAimAndQuickensTheWeaving) {
     Start(Deathmatch());
     edict_t* bot = BotAt({0, 0, 24});
