@@ -121,6 +121,15 @@ TEST_F(Doors, KeepTheirPortalOpenUntilTheyAreShut) {
     EXPECT_FALSE(Engine().PortalOpen(3));
 }
 
+TEST_F(Doors, ThatStartOpenOpenTheirPortalAtOnce) {
+    for (const int spawnflags : {0, 1}) {
+        Start(SinglePlayer(), Room()
+                                  .Add(Door().Key("target", "portal").Key("spawnflags", spawnflags))
+                                  .Add(Entity("func_areaportal").Key("targetname", "portal").Key("style", 3)));
+        EXPECT_EQ(Engine().PortalOpen(3), spawnflags == 1) << spawnflags;
+    }
+}
+
 TEST_F(Doors, WithHealthOpenWhenShotAndHealWhenClosing) {
     Start(SinglePlayer(), Room().Add(Door().Key("health", 10)));
     edict_t* door = The("func_door");

@@ -99,6 +99,8 @@ TEST_F(Mistakes, AreToldToTheMapsMaker) {
         {Entity("target_lightramp").Key("message", "aa"), "target_lightramp has bad ramp (aa) at (0 0 0)\n"},
         {Entity("target_speaker").Key("noise", std::string(60, 'x')), "has too long a noise name\n"},
         {Entity("trigger_key").Key("item", "key_tin"), "item key_tin not found for trigger_key at (0 0 0)\n"},
+        {Entity("trigger_key").Key("item", "key_ulk3_gold"), "trigger_key at (0 0 0) has no target\n"},
+        {Entity("target_laser").Key("target", "nowhere"), "target_laser at (0 0 0): nowhere is a bad target\n"},
         {Entity("misc_viper_bomb"), "has no misc_viper to drop it\n"},
         {Entity("func_clock").Key("target", "mark"), "has a target that cannot show the time\n"},
         {Entity("target_ulk3_lavaball").Key("speed", 0.5), "has a speed below 1\n"},

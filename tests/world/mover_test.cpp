@@ -279,6 +279,13 @@ TEST_F(Machines, ATimerFiresAtItsIntervalWhileItIsOn) {
     Use(The("func_timer"));
     EXPECT_EQ(Rings(), 3);
 
+    // Switched on with a delay, it waits that long before it first fires, and its targets wait that long again.
+    Start(SinglePlayer(), Room().Add(Entity(timer).Key("delay", 1.5)).Add(Bell()));
+    Use(The("func_timer"));
+    EXPECT_EQ(Rings(), 0);
+    EXPECT_EQ(FramesUntil([&] { return Rings() == 1; }), 30);
+    EXPECT_EQ(FramesUntil([&] { return Rings() == 2; }), 20);
+
     Start(SinglePlayer(), Room().Add(Entity(timer).Key("random", 2)));
     EXPECT_FLOAT_EQ(The("func_timer")->random, 1.9f);
     EXPECT_THAT(ConsoleText(), HasSubstr("func_timer at (0 0 0) has random >= wait\n"));
