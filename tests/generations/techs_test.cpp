@@ -1,3 +1,4 @@
+#include "core/g_utils.h"
 #include "tests/generations/team_test.h"
 
 namespace {
@@ -44,6 +45,18 @@ TEST_F(Techs, AppearAfterTwoSecondsOfEveryLevelAndMoveEveryMinute) {
         }
         Console("gamemap room");
     }
+}
+
+TEST_F(Techs, WithNowhereToGoStayAndTryAgainAMinuteLater) {
+    Start(CaptureTheFlag());
+    FramesUntil([&] { return Find("item_tech1"); });
+    const edict_t* tech = The("item_tech1");
+    for (edict_t* spot : FindAll("info_player_deathmatch")) {
+        G_FreeEdict(spot);
+    }
+    Frames(600);
+    EXPECT_EQ(The("item_tech1"), tech);
+    EXPECT_NEAR(tech->nextthink, level.time + 60, 0.05);
 }
 
 TEST_F(Techs, NeedTheModeTheOptionAndASpot) {
