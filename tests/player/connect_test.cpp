@@ -156,6 +156,21 @@ TEST_F(Spectating, IsNoWayPastThePlayersPassword) {
     }
 }
 
+TEST_F(Spectating, NeedsTheSpectatorPasswordToLeaveTheGame) {
+    Start(Deathmatch().Set("spectator_password", "seat"));
+    edict_t* player = Join();
+    Userinfo(player, "\\spectator\\chair");
+    Frames(60);
+    EXPECT_FALSE(player->client->resp.spectator);
+    EXPECT_EQ(player->solid, SOLID_BBOX);
+    EXPECT_THAT(TextTo(player), HasSubstr("Spectator password incorrect.\n"));
+    EXPECT_THAT(TextsSent(player, SVCMSG_STUFFTEXT), testing::Contains("spectator 0\n"));
+
+    Userinfo(player, "\\spectator\\seat");
+    Frames(2);
+    EXPECT_TRUE(player->client->resp.spectator);
+}
+
 TEST_F(Spectating, IsNoWayIntoTheBodyOfASavedPlayer) {
     Start(Deathmatch().Set("maxspectators", 1));
     Join();

@@ -70,6 +70,16 @@ TEST_F(PlayerDeath, IsToldAndScoredByItsCause) {
     }
 }
 
+TEST_F(PlayerDeath, InLavaAnAxeBurstsIntoFlamesOnlyFromAHardBlow) {
+    for (const auto& [damage, bursts] : {std::pair{26, false}, {27, true}}) {
+        Duel(Deathmatch(), CLASS_ZW);
+        victim->health = 1;
+        Hurt(victim, World(), damage, DEATH_LAVA);
+        EXPECT_EQ(TextTo(killer) == "Player1 burst into flames.\n", bursts) << TextTo(killer);
+        EXPECT_EQ(victim->client->resp.score, -1);
+    }
+}
+
 TEST_F(PlayerDeath, AloneNamesTheMonsterAndOffersASavedGame) {
     for (const auto& [monster, text] :
          {std::pair{"MONSTER_ULK1_DOG", "Player1 was killed by a dog.\n"}, {"monster_soldier", "Player1 died.\n"}}) {

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "core/g_save.h"
+#include "player/p_intermission.h"
 #include "player/p_spawn.h"
 #include "player/p_spots.h"
 #include "player/p_trail.h"
@@ -195,6 +196,25 @@ TEST_F(PlayerSpawns, TheLastLevelNamesTheEntrance) {
     EXPECT_THAT(FatalErrorOf([&] { Console("gamemap next$side"); }), HasSubstr("Couldn't find spawn point side"));
 }
 
+TEST_F(PlayerSpawns, WithoutAnUnnamedStartTheFirstNamedOneServes) {
+    Start(SinglePlayer(), Room()
+                              .Add(Entity("info_player_start").At({300, 0, 24}).Key("targetname", "east"))
+                              .Add(Entity("info_player_start").At({-300, 0, 24}).Key("targetname", "west")));
+    EXPECT_EQ(Join()->s.origin.x, 300);
+}
+
+TEST_F(PlayerSpawns, OneWhoJoinsDuringTheIntermissionGoesStraightToIt) {
+    Start(Coop(), Room().Add(Entity("info_player_intermission").At({0, 300, 200})));
+    Join();
+    edict_t* exit = G_Spawn();
+    exit->map = "*room";
+    BeginIntermission(exit);
+    edict_t* late = Connect();
+    EXPECT_EQ(late->s.origin, (vec3_t{0, 300, 200}));
+    EXPECT_EQ(late->client->ps.pmove.pm_type, PM_FREEZE);
+    EXPECT_TRUE(late->client->showscores);
+}
+
 TEST_F(PlayerSpawns, KnownMapsHaveTheirCooperativeSpotsMended) {
     AddMap("security", Room().Add(Entity("info_player_start").Key("targetname", "jail3").At({0, 0, 24})));
     StartMap(Coop(), "security");
@@ -318,6 +338,9 @@ TEST_F(Trail, FollowsAPlayerRoundCornersAndSurvivesALoad) {
     Start(Deathmatch());
     EXPECT_EQ(PlayerTrail_LastSpot(), nullptr);
     EXPECT_EQ(Count("player_trail"), 0);
+    hunter = G_Spawn();
+    EXPECT_EQ(PlayerTrail_PickFirst(hunter), nullptr);
+    EXPECT_EQ(PlayerTrail_PickNext(hunter), nullptr);
 }
 
 }  // namespace

@@ -116,6 +116,31 @@ TEST_F(PlayerView, DrowningGrowsToTheLimitOfTheClass) {
     }
 }
 
+TEST_F(PlayerView, ComingUpForAirGaspsByHowLongTheBreathWasHeld) {
+    const struct {
+        int frames_under;
+        std::vector<std::string> gasps;
+    } cases[] = {{5, {}}, {20, {"player/gasp2.wav"}}, {130, {"player/gasp1.wav"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frames_under);
+        edict_t* player = Settled(CLASS_ZV, Deathmatch(), Pool("water", 200));
+        player->health = 1000;
+        Place(player, {0, 0, 24});
+        Frames(c.frames_under);
+        ASSERT_EQ(player->waterlevel, 3);
+        Forget();
+        Place(player, {500, 0, 24});
+        Frames();
+        std::vector<std::string> gasps;
+        for (const std::string& name : SoundNames(player)) {
+            if (name.starts_with("player/gasp")) {
+                gasps.push_back(name);
+            }
+        }
+        EXPECT_EQ(gasps, c.gasps);
+    }
+}
+
 TEST_F(PlayerView, EachClassLeansAndBobsInItsOwnWay) {
     const float lean[] = {0, 0, 10, 8};
     const int bob[] = {0, -1, 0, 1};
@@ -212,6 +237,36 @@ TEST_F(PlayerView, InvulnerabilityGlowsAndFadesByClass) {
         Frames(3);
         EXPECT_EQ(player->s.effects, EFFECT_NONE);
         EXPECT_EQ(player->client->ps.blend[3], 0);
+    }
+}
+
+TEST_F(PlayerView, PowerArmourGlowsForAMomentAfterItStopsAHit) {
+    const struct {
+        item_id_t power;
+        effects_t glow;
+        renderfx_t shell;
+    } cases[] = {
+        {ITEM_POWER_SCREEN, EFFECT_POWERSCREEN, RENDERFX_NONE},
+        {ITEM_POWER_SHIELD, EFFECT_COLOR_SHELL, RENDERFX_SHELL_GREEN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.power);
+        edict_t* player = Settled(CLASS_ZV);
+        Inventory(player, c.power) = 1;
+        Inventory(player, ITEM_CELLS) = 50;
+        player->flags |= ENTFLAG_POWER_ARMOR_ON;
+        Frames();
+        EXPECT_EQ(player->s.effects, EFFECT_NONE);
+
+        T_Damage(player, World(), World(), {-1, 0, 0}, player->s.origin + vec3_t{16, 0, 0}, vec3_origin, 30, 0,
+                 DMGFLAG_NONE, DEATH_BLASTER);
+        ASSERT_LT(Inventory(player, ITEM_CELLS), 50);
+        Frames();
+        EXPECT_EQ(player->s.effects, c.glow);
+        EXPECT_EQ(player->s.renderfx, c.shell);
+        Frames(2);
+        EXPECT_EQ(player->s.effects, EFFECT_NONE);
+        EXPECT_EQ(player->s.renderfx, RENDERFX_NONE);
     }
 }
 
