@@ -5,6 +5,7 @@
 
 #include "core/g_cvars.h"
 #include "core/g_utils.h"
+#include "host/engine.h"
 #include "player/g_itemlist.h"
 #include "player/g_items.h"
 #include "tests/support/game_test.h"
@@ -146,6 +147,7 @@ TEST_F(Items, ArmourIsMergedOrChangedByClass) {
         const char* touched;
         item_id_t then_worn;
         int then_count;
+        bool same_bonus = false;
     } CASES[] = {
         {CLASS_ZV, false, ITEM_ARMOR_JACKET, 50, "item_armor_combat", ITEM_ARMOR_COMBAT, 100},
         {CLASS_ZV, true, ITEM_ARMOR_JACKET, 50, "item_armor_combat", ITEM_ARMOR_COMBAT, 125},
@@ -159,10 +161,16 @@ TEST_F(Items, ArmourIsMergedOrChangedByClass) {
         {CLASS_HASK, true, ITEM_ULK2_ARMOR_B, 250, "item_ulk2_armorG", ITEM_ULK2_ARMOR_B, 300},
         {CLASS_HASK, false, ITEM_ULK2_ARMOR_G, 150, "item_armor_shard", ITEM_ULK2_ARMOR_G, 151},
         {CLASS_BRIK, false, ITEM_ULK1_ARMOR_B, 198, "item_ulk1_chest", ITEM_ULK1_ARMOR_B, 200},
+        {CLASS_HASK, false, ITEM_ULK2_ARMOR_B, 299, "item_armor_shard", ITEM_ULK2_ARMOR_B, 301, true},
+        {CLASS_HASK, false, ITEM_ULK2_ARMOR_B, 300, "item_armor_shard", ITEM_ULK2_ARMOR_B, 300, true},
+        {CLASS_BRIK, false, ITEM_ULK1_ARMOR_G, 199, "item_ulk1_cross", ITEM_ULK1_ARMOR_G, 201, true},
     };
     for (const auto& row : CASES) {
         SCOPED_TRACE(&row - CASES);
-        Lay(SinglePlayer().Set("old_guys_allow_armor_stacking", row.stacking), row.player_class, {row.touched});
+        Lay(SinglePlayer()
+                .Set("old_guys_allow_armor_stacking", row.stacking)
+                .Set("old_guys_same_armor_bonus", row.same_bonus),
+            row.player_class, {row.touched});
         Held(row.worn) = row.count;
         Visit(0);
         EXPECT_EQ(ArmorIndex(player), row.then_worn);
@@ -210,6 +218,32 @@ TEST_F(Items, AmmunitionStopsAtTheLimitAndARefusalChangesNothing) {
     EXPECT_EQ(player->client->pers.max_rockets, 100);
 }
 
+TEST_F(Items, WithInfiniteAmmunitionAGrenadeBoxFillsThePouch) {
+    Lay(Deathmatch().With("dmflags", DMFLAG_INFINITE_AMMO), CLASS_ZV, {});
+    Held(ITEM_GRENADES) = 3;
+    Command(player, "drop Grenades");
+    edict_t* box = The("ammo_grenades");
+    EXPECT_EQ(Held(ITEM_GRENADES), 0);
+    Frames(15);
+    Touch_Item(box, player, NO_PLANE, NO_SURFACE);
+    EXPECT_EQ(Held(ITEM_GRENADES), player->client->pers.max_grenades);
+}
+
+TEST_F(Items, ComeBackInTheStyleOfTheMapsGeneration) {
+    const std::pair<int, const char*> CASES[] = {
+        {1, "ulk2items/itemrespawn.wav"}, {2, "ulk2items/itemrespawn.wav"}, {3, "ulk3world/teleport.wav"}};
+    for (const auto& [generation, sound] : CASES) {
+        SCOPED_TRACE(generation);
+        Lay(Deathmatch(), CLASS_ZV, {"item_armor_body"}, Room().Key("style", generation));
+        const edict_t* item = Named("0");
+        Visit(0);
+        Forget();
+        FramesUntil([&] { return Shows(item); }, 250);
+        EXPECT_THAT(SoundNames(item), ElementsAre(sound));
+        EXPECT_EQ(item->s.event, EV_NONE);
+    }
+}
+
 TEST_F(Items, ComeBackInDeathmatchAfterTheirTime) {
     const std::pair<const char*, int> CASES[] = {
         {"item_armor_body", 200},
@@ -245,6 +279,70 @@ TEST_F(Items, OfATeamTakeTurns) {
         Frames(201);
     }
     EXPECT_THAT(shown, SizeIs(3));
+}
+
+TEST_F(Items, OfATeamWhoseFirstIsGoneStillComeBack) {
+    Room room;
+    for (int i = 0; i < 3; i++) {
+        room.Add(Entity("item_armor_shard").At({float(i) * 100, 0, 20}).Key("team", "trio"));
+    }
+    Lay(Deathmatch(), CLASS_ZV, {}, room);
+    const std::vector<edict_t*> trio = FindAll("item_armor_shard");
+    edict_t* master = trio[0]->teammaster;
+    const auto shown = [&] { return int(std::ranges::find_if(trio, Shows) - trio.begin()); };
+    for (int round = 0; round < 20 && trio[shown()] == master; round++) {
+        Visit(shown());
+        Frames(201);
+    }
+    const int index = shown();
+    ASSERT_NE(trio[index], master);
+
+    G_FreeEdict(master);
+    Visit(index);
+    EXPECT_FALSE(Shows(trio[index]));
+    Frames(201);
+    EXPECT_TRUE(Shows(trio[index]));
+}
+
+TEST_F(Items, OfATeamOfWeaponsThatStayShowTheFirstInCaptureTheFlag) {
+    for (const auto& [mode, first_only] : {std::pair{CaptureTheFlag(), true}, {Deathmatch(), false}}) {
+        std::set<const edict_t*> shown;
+        for (const char* seed : {"seed 1", "seed 2", "seed 3", "seed 4", "seed 5", "seed 6"}) {
+            Room room;
+            for (int i = 0; i < 4; i++) {
+                room.Add(Entity("weapon_shotgun").At({float(i) * 100, 0, 20}).Key("team", "four"));
+            }
+            Start(Mode(mode).With("dmflags", DMFLAG_WEAPONS_STAY), room);
+            Console(seed);
+            Frames(2);
+            const std::vector<edict_t*> four = FindAll("weapon_shotgun");
+            ASSERT_EQ(std::ranges::count_if(four, Shows), 1);
+            const edict_t* one = *std::ranges::find_if(four, Shows);
+            shown.insert(one == one->teammaster ? nullptr : one);
+        }
+        EXPECT_EQ(shown.size() == 1 && shown.contains(nullptr), first_only);
+    }
+}
+
+TEST_F(Items, AFlagInTheMapTurnsTeamPlayIntoCaptureTheFlag) {
+    Start(TeamPlay(), Room().Add(Entity("item_flag_team1").At({0, 0, 20})));
+    EXPECT_EQ(Cvar("dyx_ctf"), "1");
+    EXPECT_EQ(Cvar("dyx_team"), "0");
+    EXPECT_THAT(ConsoleText(), HasSubstr("==== Init DYX-CTF ====\n"));
+}
+
+TEST_F(Items, PrecacheTheFilesTheirRowNamesByTheirEnding) {
+    Start(SinglePlayer());
+    gitem_t row = itemlist[ITEM_QUAD];
+    row.precaches = "models/dyx/test.md2 dyx/test.wav pics/dyx/test.pcx dyx/notes.txt";
+    PrecacheItem(&row);
+    host::Engine& engine = Engine();
+    EXPECT_EQ(engine.models.Name(engine.models.End() - 1), "models/dyx/test.md2");
+    EXPECT_EQ(engine.sounds.Name(engine.sounds.End() - 1), "dyx/test.wav");
+    EXPECT_EQ(engine.images.Name(engine.images.End() - 1), "pics/dyx/test.pcx");
+
+    row.precaches = "dyx/test.wav  dyx/more.wav";
+    EXPECT_EQ(FatalErrorOf([&] { PrecacheItem(&row); }), "PrecacheItem: item_quad has bad precache string");
 }
 
 TEST_F(Items, FireTheirTargetsOnceEvenWhenRefusedAndMayBeRemovedByThem) {
@@ -355,6 +453,28 @@ TEST_F(Items, ADeadPlayersQuadRunsOnForTheHostGenerationOnly) {
     Held(ITEM_QUAD) = 1;
     Command(player, "use Quad Damage");
     EXPECT_EQ(player->client->quad_framenum, level.framenum + 350);
+}
+
+TEST_F(Items, AMegaHealthIsGoneOutsideDeathmatchOnceItHasWornOff) {
+    Lay(SinglePlayer(), CLASS_ZV, {"item_health_mega"});
+    Visit(0);
+    const edict_t* mega = Named("0");
+    EXPECT_FALSE(Shows(mega));
+    player->health = 100;
+    EXPECT_NEAR(FramesUntil([&] { return !mega->inuse; }), 50, 1);
+}
+
+TEST_F(Items, AdrenalineIsHandedOutOnceInCooperativePlay) {
+    Lay(Coop(), CLASS_ZV, {"item_adrenaline"});
+    player->health = 50;
+    Visit(0);
+    EXPECT_EQ(player->max_health, 101);
+    EXPECT_EQ(player->health, 101);
+    player->health = 50;
+    Visit(0);
+    EXPECT_EQ(player->max_health, 101);
+    EXPECT_EQ(player->health, 50);
+    EXPECT_TRUE(Shows(Named("0")));
 }
 
 TEST_F(Items, TheBerserkPackIsUsedUpAndHandedOutOnceInCooperativePlay) {
