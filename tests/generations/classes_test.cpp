@@ -162,6 +162,10 @@ TEST_F(Locating, SeesAHeadOverAWallAndFindsWhatIsNotSolid) {
         const edict_t* viewer = JoinAt({0, 0, 24});
         EXPECT_EQ(loc_CanSee(JoinAt({200, 0, 24}), viewer), seen);
     }
+    // A brush's origin tells nothing of where it is.
+    Start(Deathmatch(), Room().Add(Entity("func_door").Box({200, -64, 0}, {216, 64, 128}).Key("targetname", "door")));
+    EXPECT_FALSE(loc_CanSee(Named("door"), JoinAt({0, 0, 24})));
+
     edict_t* marker = G_Spawn();
     marker->s.origin = {500, 500, 100};
     EXPECT_EQ(loc_findradius(nullptr, {500, 500, 0}, 100), marker);

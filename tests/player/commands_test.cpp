@@ -194,6 +194,37 @@ TEST_F(ClientCommands, TeamChatGoesBySkinOrModel) {
     }
 }
 
+TEST_F(ClientCommands, ASkinWithoutAModelIsTheWholeTeamName) {
+    const struct {
+        dmflags_t teams;
+        const char* listener_skin;
+        bool hears;
+    } CASES[] = {
+        {DMFLAG_SKIN_TEAMS, "cyborg", true},        {DMFLAG_SKIN_TEAMS, "male/cyborg", true},
+        {DMFLAG_SKIN_TEAMS, "cyborg/oni", false},   {DMFLAG_MODEL_TEAMS, "cyborg/oni", true},
+        {DMFLAG_MODEL_TEAMS, "male/cyborg", false},
+    };
+    for (const auto& row : CASES) {
+        SCOPED_TRACE(row.listener_skin);
+        Start(Deathmatch().With("dmflags", row.teams));
+        edict_t* speaker = Connect("\\skin\\cyborg");
+        edict_t* listener = Connect(std::string("\\skin\\") + row.listener_skin);
+        Forget();
+        Command(speaker, "say_team go");
+        EXPECT_EQ(TextTo(listener), row.hears ? "(Player1): go\n" : "");
+    }
+}
+
+TEST_F(ClientCommands, ChatIsAlsoShownOnTheConsoleOfADedicatedServer) {
+    for (const bool dedicated : {false, true}) {
+        Start(Deathmatch().Set("dedicated", dedicated));
+        edict_t* player = Join();
+        Forget();
+        Command(player, "say hello");
+        EXPECT_EQ(ConsoleText(), dedicated ? "Player1: hello\n" : "");
+    }
+}
+
 TEST_F(ClientCommands, AnIntermissionAllowsOnlyTalk) {
     Start(Deathmatch().Set("timelimit", 0.01).Set("cheats", 1));
     edict_t* player = Join();

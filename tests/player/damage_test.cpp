@@ -69,6 +69,17 @@ TEST_F(Damage, PushesHarderInTheEarlierGenerations) {
     EXPECT_EQ(push(World(), DEATH_SHOTGUN), 1000);
 }
 
+TEST_F(Damage, OfOnesOwnGoddamnBigGunBlastOnlyPushes) {
+    Start(Deathmatch());
+    edict_t* player = JoinAt(STAND);
+    edict_t* other = JoinAt({300, 0, 24});
+    Hurt(player, player, 50, DMGFLAG_RADIUS, DEATH_ULK2_BFG_BLAST);
+    EXPECT_EQ(player->health, 100);
+    EXPECT_GT(player->velocity.x, 0);
+    Hurt(player, other, 50, DMGFLAG_RADIUS, DEATH_ULK2_BFG_BLAST);
+    EXPECT_EQ(player->health, 50);
+}
+
 TEST_F(Damage, WearsOnlyAnAxesArmourWhileInvulnerable) {
     for (const auto& [player_class, armor_left] : {std::pair{CLASS_ZW, 60}, {CLASS_ZV, 100}}) {
         Start(Deathmatch());

@@ -339,6 +339,61 @@ TEST_F(Weapons, AHandGrenadeGoesOffExactlyOnce) {
     }
 }
 
+TEST_F(Weapons, AHandGrenadeThatGoesOffInTheHandLeavesItEmptyForASecond) {
+    Start(Deathmatch());
+    edict_t* player = JoinAt(STAND);
+    player->flags |= ENTFLAG_GODMODE;
+    Arm(player, ITEM_GRENADES, 5);
+    gclient_t* client = player->client;
+    Input(player, {.attack = true});
+    FramesUntil([&] { return !TempEntities(TE_GRENADE_EXPLOSION).empty(); }, 50);
+    Input(player, {});
+    Frames();
+    EXPECT_EQ(client->ps.gunframe, 11);
+    EXPECT_NEAR(FramesUntil([&] { return client->ps.gunframe != 11; }), 9, 1);
+    EXPECT_EQ(client->ps.gunframe, 16);
+    EXPECT_EQ(client->weaponstate, WEAPON_READY);
+    EXPECT_EQ(Inventory(player, ITEM_GRENADES), 4);
+
+    // At rest the hand goes round its idle frames.
+    int wraps = 0;
+    for (int frame = 0; frame < 300; frame++) {
+        const int before = client->ps.gunframe;
+        Frames();
+        ASSERT_GE(client->ps.gunframe, 16);
+        ASSERT_LE(client->ps.gunframe, 48);
+        wraps += before == 48 && client->ps.gunframe == 16;
+    }
+    EXPECT_GT(wraps, 0);
+    EXPECT_THAT(TempEntities(TE_GRENADE_EXPLOSION), SizeIs(1));
+}
+
+TEST_F(Weapons, AFlamethrowerUnderWaterOnlyClicks) {
+    Start(Deathmatch(), Room().Box({-200, -200, 0}, {200, 200, 36}, "water"));
+    edict_t* player = Shooter(ITEM_ULK1_FLAMET, 50);
+    ASSERT_EQ(player->waterlevel, 2);
+    Fire(player, 10);
+    EXPECT_EQ(Count("flame"), 0);
+    EXPECT_EQ(Inventory(player, ITEM_CELLS), 50);
+    EXPECT_GT(TimesHeard("weapons/noammo.wav"), 1);
+
+    Place(player, {500, 0, 24});
+    FramesUntil([&] { return player->client->weaponstate == WEAPON_READY; });
+    Fire(player, 3);
+    EXPECT_GT(Count("flame"), 0);
+}
+
+TEST_F(Weapons, AGoddamnBigGunBallVanishesInTheSky) {
+    Start(Deathmatch(), Room().Box({300, -1024, 0}, {310, 1024, 512}, "sky"));
+    edict_t* player = Shooter(ITEM_ULK2_GDBG);
+    Input(player, {.attack = true});
+    FramesUntil([&] { return Find("bfg blast"); }, 30);
+    Input(player, {});
+    FramesUntil([&] { return !Find("bfg blast"); }, 30);
+    EXPECT_THAT(TempEntities(TE_BFG_BIGEXPLOSION), IsEmpty());
+    EXPECT_FALSE(Heard("ulk2weapons/bfgexp.wav"));
+}
+
 TEST_F(Weapons, FlashOnTheBodyThatOthersSeeAndAreHeardUnlessSilenced) {
     Start(SinglePlayer());
     edict_t* player = Shooter(ITEM_MACHINEGUN);
