@@ -1,5 +1,6 @@
 // Adding and removing bots, and the list that takes them from level to level.
 #include <climits>
+#include <filesystem>
 
 #include "bots/bot_items.h"
 #include "core/g_cvars.h"
@@ -176,6 +177,24 @@ TEST_F(Roster, AListIsReadAsFarAsItIsSound) {
         Connect();
         EXPECT_EQ(Bots().size(), bots) << file.size() << " bytes";
     }
+}
+
+TEST_F(Roster, AListThatCannotBeWrittenLeavesTheLastOne) {
+    Start(Dedicated());
+    Console("sv addbot Ann ulk1/base");
+    const std::string list = FileContents(LIST);
+    ASSERT_EQ(list, ListFile(1, {ANN}));
+
+    std::filesystem::create_symlink("/dev/full", std::string(LIST) + ".new");
+    EXPECT_THAT(Console("sv addbot Bob ulk3/red"), HasSubstr("Couldn't write dyx/bots.tmp\n"));
+    EXPECT_EQ(FileContents(LIST), list);
+
+    // One that cannot even be begun is passed over without a word.
+    std::filesystem::remove(std::string(LIST) + ".new");
+    std::filesystem::create_directory(std::string(LIST) + ".new");
+    EXPECT_THAT(Console("sv addbot Cy"), testing::Not(HasSubstr("Couldn't")));
+    EXPECT_EQ(FileContents(LIST), list);
+    EXPECT_THAT(BotNames(), ElementsAre("Ann", "Bob", "Cy"));
 }
 
 TEST_F(Roster, SavedBotsPlayOnWhateverNodesTheyName) {
