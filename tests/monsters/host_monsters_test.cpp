@@ -407,6 +407,24 @@ TEST_F(HostMonsters, TheMakronsPainGoesByDamage) {
     EXPECT_EQ(makron->s.frame, 410);
 }
 
+// Above 100 the jorg shows it about one time in three.
+TEST_F(HostMonsters, TheJorgRarelyShowsAHeavyBlow) {
+    edict_t* jorg = StartWith(Monster("monster_jorg"));
+    int shown = 0;
+    for (int i = 0; i < 400; i++) {
+        jorg->pain_debounce_time = 0;
+        jorg->health = 3000;
+        jorg->monsterinfo.stand(jorg);
+        Forget();
+        Hurt(jorg, 101);
+        const bool shows = AnimationOf(jorg) == 87;
+        shown += shows;
+        EXPECT_EQ(SoundNames(jorg),
+                  shows ? std::vector<std::string>{"boss3/bs3pain3.wav"} : std::vector<std::string>{});
+    }
+    EXPECT_NEAR(shown / 400.0, 0.3, 0.06);
+}
+
 TEST_F(HostMonsters, HeavyweightsLetSomeBlowsPassWithoutFlinching) {
     // Above 150 the makron does not show it.
     edict_t* makron = FreeTheMakron();
@@ -473,6 +491,31 @@ TEST_F(HostMonsters, ACrucifiedMarineStaysOnHisCrossDeadOrAlive) {
     EXPECT_TRUE(IsCorpse(marine));
     Frames(20);
     EXPECT_TRUE(Near(marine->s.origin, {0, 0, 200}));
+}
+
+TEST_F(HostMonsters, ACrucifiedMarineStrugglesWhenHurt) {
+    edict_t* marine = StartWith(Entity("misc_insane").At({0, 0, 200}).Key("spawnflags", 8));
+    Forget();
+    Hurt(marine, 1);
+    EXPECT_EQ(AnimationOf(marine), 267);
+    EXPECT_THAT(SoundNames(marine), ElementsAre(testing::StartsWith("player/male/pain100_")));
+}
+
+// A crawler crawls his path, and after a pain crawls on.
+TEST_F(HostMonsters, ACrawlingMarineCrawlsOnAfterPain) {
+    Room room;
+    room.Add(Entity("path_corner").At({600, 0, 24}).Key("targetname", "away"));
+    edict_t* marine = StartWith(Monster("misc_insane").Key("spawnflags", 4).Key("target", "away"), room);
+    Frames(5);
+    EXPECT_EQ(AnimationOf(marine), 227);
+    const float x = marine->s.origin.x;
+    Frames(20);
+    EXPECT_GT(marine->s.origin.x, x);
+
+    Hurt(marine, 1);
+    EXPECT_EQ(AnimationOf(marine), 236);
+    FramesUntil([&] { return AnimationOf(marine) != 236; }, 20);
+    EXPECT_EQ(AnimationOf(marine), 227);
 }
 
 TEST_F(HostMonsters, AMarineWhoStaysDownReturnsToLyingAfterPain) {
