@@ -57,6 +57,16 @@ TEST_F(Framework, FramesStepEndLoopJumpAndHold) {
     EXPECT_THAT(NextFrames(monster, 2), ElementsAre(12, 20));
 }
 
+// Its first test for solid ground touches the triggers it stands in, and one of them may remove it.
+TEST_F(Framework, AMonsterRemovedByATriggerAsItStartsIsGoneForGood) {
+    Room room;
+    room.Add(
+        Entity("trigger_multiple").Box({-64, -64, 0}, {64, 64, 64}).Key("spawnflags", 1).Key("killtarget", "subject"));
+    Start(SinglePlayer(), room.Add(Monster("monster_berserk").Key("targetname", "subject")));
+    EXPECT_EQ(Count("monster_berserk"), 0);
+    Frames(10);
+}
+
 TEST_F(Framework, AStepThatKillsTheMonsterIsItsLast) {
     for (const int damage : {250, 1000}) {
         Room room;
