@@ -281,6 +281,20 @@ TEST_F(SecretDoors, GoRoundTheirCornerAndBackEachTimeTheyAreShot) {
     }
 }
 
+TEST_F(SecretDoors, OfStyleTwoLoopTheStartSoundAtTheFirstCorner) {
+    for (const int style : {1, 2}) {
+        SCOPED_TRACE(style);
+        Start(SinglePlayer(), Room().Add(SecretDoor().Key("style", style)));
+        edict_t* door = The("func_door");
+        Forget();
+        Hurt(door, 1);
+        FramesUntil([&] { return door->s.origin == vec3_t{0, -64, 0}; });
+        Frames();
+        EXPECT_EQ(SoundName(door->s.sound), style == 2 ? "doors/dr1_strt.wav" : "");
+        EXPECT_EQ(TimesHeard("doors/dr1_strt.wav"), style == 2 ? 0 : 1);
+    }
+}
+
 TEST_F(SecretDoors, CrushTwiceASecondAndNeverGiveWay) {
     Start(SinglePlayer(), Room().Box({0, -100, 0}, {200, -66, 96}).Add(SecretDoor()));
     edict_t* player = StandAt({104, -49, 24});

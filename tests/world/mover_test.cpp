@@ -70,6 +70,18 @@ TEST_F(Plats, CarryAPlayerUpAndWaitUntilHeHasLeft) {
     EXPECT_EQ(FramesUntilState(plat, MOVESTATE_DOWN), 9);
 }
 
+// On a plat too narrow for the trigger's margin, only the middle line sends it up.
+TEST_F(Plats, ThatAreNarrowRiseOnlyForTheirMiddle) {
+    for (const auto& [x, rises] : {std::pair{0.0f, true}, {20.0f, false}}) {
+        SCOPED_TRACE(x);
+        Start(SinglePlayer(), Room().Add(Entity("func_plat").Box({-16, -64, 140}, {16, 64, 148}).Key("height", 140)));
+        const edict_t* plat = The("func_plat");
+        JoinAt({x, 0, 32.125f});
+        Frames(20);
+        EXPECT_EQ(plat->moveinfo.state != MOVESTATE_BOTTOM, rises);
+    }
+}
+
 TEST_F(Plats, HurtAPlayerBeneathAndGoBackUp) {
     Start(SinglePlayer(), Room().Add(Plat(140).Key("targetname", "plat").Key("dmg", 7)));
     const edict_t* player = StandAt({0, 0, 24});
