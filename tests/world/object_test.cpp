@@ -214,4 +214,30 @@ TEST_F(Paths, SendAMonsterToHoldItsCombatPoint) {
     EXPECT_TRUE(Near(The("monster_berserk")->s.origin, {0, 400, 24}, 50));
 }
 
+// A combat point whose next one is missing lets the monster go and fight.
+TEST_F(Paths, ReleaseAMonsterFromACombatPointWhoseTargetIsMissing) {
+    Start(SinglePlayer(), Room()
+                              .Add(Entity("monster_berserk").At({0, 0, 24}).Key("combattarget", "a"))
+                              .Add(Entity("point_combat").At({0, 200, 16}).Key("targetname", "a").Key("target", "b")));
+    edict_t* player = JoinAt({300, 0, 24});
+    player->health = 1000;
+    FramesUntil([&] { return ConsoleText().find("does not exist") != std::string::npos; });
+    EXPECT_THAT(ConsoleText(), HasSubstr("point_combat at (0 200 16) target b does not exist\n"));
+    const edict_t* monster = The("monster_berserk");
+    EXPECT_EQ(monster->movetarget, nullptr);
+    EXPECT_EQ(monster->goalentity, player);
+    FramesUntil([&] { return player->health < 1000; }, 100);
+}
+
+// A corner that removes the monster it has called at sends nothing on.
+TEST_F(Paths, LetACornerRemoveTheMonsterAtIt) {
+    Start(SinglePlayer(), Room()
+                              .Add(Entity("monster_berserk").At({0, 0, 24}).Key("target", "a").Key("targetname", "m"))
+                              .Add(Corner("a", {100, 0, 8}).Key("target", "b").Key("pathtarget", "end"))
+                              .Add(Corner("b", {500, 0, 8}))
+                              .Add(Entity("trigger_relay").Key("targetname", "end").Key("killtarget", "m")));
+    FramesUntil([&] { return Count("monster_berserk") == 0; }, 50);
+    Frames(5);
+}
+
 }  // namespace

@@ -96,6 +96,15 @@ TEST_F(Targets, AnExitKillsInDeathmatchUnlessLeavingIsAllowed) {
     EXPECT_GT(level.intermissiontime, 0);
 }
 
+TEST_F(Targets, AnExitWaitsForTheDeadInSinglePlayer) {
+    Start(SinglePlayer(), RoomWithExit());
+    edict_t* player = JoinAt({500, 0, 24});
+    Frames();
+    T_Damage(player, World(), World(), {}, player->s.origin, {}, 200, 0, DMGFLAG_NONE, DEATH_UNSPECIFIED);
+    Use(Named("exit"), player);
+    EXPECT_EQ(level.intermissiontime, 0);
+}
+
 TEST_F(Targets, CrossLevelBitsLastUntilANewUnit) {
     const auto watcher = [](int bits, const std::string& bell) {
         return Entity("target_crosslevel_target").Key("spawnflags", bits).Key("target", bell);
