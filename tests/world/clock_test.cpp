@@ -45,6 +45,17 @@ TEST_F(Clocks, ShowTheTimeInTheirStyle) {
     EXPECT_THAT(Shown(), testing::MatchesRegex("[ 12][0-9]:[0-5][0-9]:[0-6][0-9]"));
 }
 
+TEST_F(Clocks, LeaveTheCharactersPastTheirTextBlank) {
+    Room room =
+        Room().Add(Entity("target_string").Key("targetname", "display").Key("team", "digits").Key("message", "1:2x"));
+    for (int position = 1; position <= 8; position++) {
+        room.Add(Entity("target_character").Box({}, {8, 8, 8}).Key("team", "digits").Key("count", position));
+    }
+    Start(SinglePlayer(), room);
+    Use(Named("display"));
+    EXPECT_EQ(Shown(), "1:2     ");
+}
+
 TEST_F(Clocks, FireWhenTheyRunOutAndStartOverOnlyIfTheyAreMultiUse) {
     for (const int multi_use : {0, 8}) {
         StartWith(Clock(2 | 4 | multi_use, 3));
