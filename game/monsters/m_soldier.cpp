@@ -133,7 +133,12 @@ void soldier_fire(edict_t* self, pose_t pose) {
             StartBurst(self, 3, 8);
         }
         FireMachineGun(self, start, aim, 2, flash);
-        ContinueBurst(self);
+        if (dying) {
+            // His finger stays on the trigger, whoever it was that shot him.
+            HoldFrame(self, level.time < self->monsterinfo.pausetime);
+        } else {
+            ContinueBurst(self);
+        }
         break;
     }
 }

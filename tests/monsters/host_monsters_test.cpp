@@ -530,3 +530,32 @@ TEST_F(HostMonsters, AMarineWhoStaysDownReturnsToLyingAfterPain) {
 }
 
 }  // namespace
+
+// He falls with his finger on the trigger: a burst at each of his last two shots, whether or not his killer is still
+// about.
+TEST_F(HostMonsters, ADyingMachineGunnerFiresABurstAtEachOfHisLastShots) {
+    for (const bool killer_gone : {false, true}) {
+        SCOPED_TRACE(killer_gone);
+        edict_t* soldier = nullptr;
+        for (int tries = 0; tries < 100 && (!soldier || AnimationOf(soldier) != 272); tries++) {
+            soldier = StartWith(Monster("monster_soldier_ss"));
+            Kill(soldier);
+        }
+        ASSERT_EQ(AnimationOf(soldier), 272);
+        if (killer_gone) {
+            soldier->enemy = nullptr;
+        }
+        FramesUntil([&] { return IsCorpse(soldier); }, 200);
+
+        const std::vector<int> flashes = MuzzleFlashes(soldier);
+        const auto first_of_second = std::ranges::find(flashes, 97);
+        const std::vector<int> first(flashes.begin(), first_of_second);
+        const std::vector<int> second(first_of_second, flashes.end());
+        EXPECT_THAT(first, testing::Each(94));
+        EXPECT_THAT(second, testing::Each(97));
+        for (const std::vector<int>& burst : {first, second}) {
+            EXPECT_GE(burst.size(), 3u);
+            EXPECT_LE(burst.size(), 11u);
+        }
+    }
+}
