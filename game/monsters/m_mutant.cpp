@@ -1,8 +1,6 @@
 // The mutant claws what it can reach and leaps at what it cannot.
 #include "monsters/m_mutant.h"
 
-#include <cstdlib>
-
 #include "monsters/m_common.h"
 #include "monsters/m_move.h"
 #include "player/g_combat.h"
@@ -59,7 +57,8 @@ void mutant_walk(edict_t* self) {
 
 void mutant_step(edict_t* self) {
     constexpr const char* STEPS[] = {SOUND_STEP1, SOUND_STEP2, SOUND_STEP3};
-    PlaySound(self, SNDCHAN_VOICE, STEPS[(std::rand() + 1) % 3]);
+    // The one after the draw's own: the largest draw plus one would overflow.
+    PlaySound(self, SNDCHAN_VOICE, STEPS[(RandomBelow(3) + 1) % 3]);
 }
 
 constexpr auto mutant_frames_run = Frames<56, 61>(ai_run, {40, 40, 24, 5, 17, 10}).On({57, 59}, mutant_step);
