@@ -135,6 +135,52 @@ TEST_F(PlayerDeath, BurstsEachClassAndItsCorpseIntoItsOwnGibs) {
     }
 }
 
+TEST_F(PlayerDeath, FallsInTurnAndCriesAtEveryHitOnTheBody) {
+    const struct {
+        bool crouched;
+        int first, last;
+    } deaths[] = {{false, 184, 189}, {false, 190, 197}, {true, 173, 177},
+                  {false, 184, 189}, {false, 190, 197}, {false, 178, 183}};
+    Duel(Deathmatch(), CLASS_ZV);
+    for (const auto& death : deaths) {
+        SCOPED_TRACE(death.first);
+        if (death.crouched) {
+            Input(victim, {.up = -400});
+            Frames(3);
+        }
+        Forget();
+        Slay(victim, killer);
+        Frames();
+        EXPECT_EQ(victim->s.frame, death.first);
+        Frames(death.last - death.first + 5);
+        EXPECT_EQ(victim->s.frame, death.last);
+        Hurt(victim, killer, 1);
+        Hurt(victim, killer, 1);
+        EXPECT_EQ(TimesHeard("*death1.wav") + TimesHeard("*death2.wav") + TimesHeard("*death3.wav") +
+                      TimesHeard("*death4.wav"),
+                  3);
+        EXPECT_EQ(victim->s.frame, death.last);
+        Respawn(victim);
+        Frames(10);
+    }
+}
+
+TEST_F(PlayerDeath, OfABotNeverBurstsIt) {
+    Start(Deathmatch());
+    Console("sv addbot");
+    Frames(10);
+    edict_t* bot = nullptr;
+    for (edict_t* player : ClientsInUse()) {
+        bot = player->is_bot ? player : bot;
+    }
+    ASSERT_NE(bot, nullptr);
+    Hurt(bot, World(), 500);
+    EXPECT_TRUE(bot->deadflag);
+    EXPECT_THAT(Remains(), IsEmpty());
+    EXPECT_EQ(bot->s.modelindex, MODELINDEX_PLAYER);
+    EXPECT_EQ(bot->takedamage, DAMAGE_YES);
+}
+
 TEST_F(PlayerDeath, ANewCorpseInheritsNothingFromTheOneItReplaces) {
     Duel(Deathmatch().With("dmflags", DMFLAG_FORCE_RESPAWN), CLASS_ZV);
     edict_t* corpse = FindAll("bodyque")[0];
@@ -168,6 +214,14 @@ TEST_F(PlayerDeath, DovevDropsHisWeaponAndWhatIsLeftOfHisQuad) {
 
     Slay(killer, World());
     EXPECT_EQ(Count("weapon_blaster"), 0);
+
+    Duel(Deathmatch(), CLASS_ZV);
+    Inventory(victim, ITEM_RAILGUN) = Inventory(victim, ITEM_SLUGS) = 1;
+    Command(victim, "use Railgun");
+    FramesUntil([&] { return Held(victim) == "Railgun"; });
+    Inventory(victim, ITEM_SLUGS) = 0;
+    Slay(victim, killer);
+    EXPECT_EQ(Count("weapon_railgun"), 0);
 }
 
 TEST_F(PlayerDeath, AxeLeavesABackpackUnlessAllAreFullyLoaded) {
