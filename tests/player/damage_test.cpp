@@ -170,6 +170,24 @@ TEST_F(Damage, CountsAKillOnceAndLetsTheCorpseLie) {
     EXPECT_EQ(monster->monsterinfo.currentmove, dying);
 }
 
+TEST_F(Damage, SparesTheCyberdemonItsOwnRocketsAndGivesAMedicWhatItKills) {
+    Start(SinglePlayer(), WithMonster().Add(Entity("monster_ulk2_super").At({-600, 0, 24}).Key("targetname", "big")));
+    edict_t* big = Named("big");
+    edict_t* brute = Named("brute");
+    const int health = big->health;
+    Hurt(big, big, 100, DMGFLAG_RADIUS, DEATH_ULK2_ROCKET_SPLASH);
+    EXPECT_EQ(big->health, health);
+    Hurt(big, brute, 100, DMGFLAG_RADIUS, DEATH_ULK2_ROCKET_SPLASH);
+    EXPECT_EQ(big->health, health - 100);
+
+    edict_t* medic = Dummy({0, 300, 40});
+    medic->svflags = SVFLAG_MONSTER;
+    medic->classname = "monster_medic";
+    Hurt(brute, medic, brute->health);
+    EXPECT_TRUE(brute->deadflag);
+    EXPECT_EQ(brute->owner, medic);
+}
+
 TEST_F(Damage, OfABlastFallsOffAndIsStoppedByWalls) {
     Start(Deathmatch(), Room().Box({-60, -200, 0}, {-50, 200, 200}));
     edict_t* player = JoinAt({0, 40, 36});
