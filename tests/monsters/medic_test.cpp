@@ -45,6 +45,21 @@ TEST_F(Medic, RaisesTheStrongestCorpseInSightAndSetsItOnHisEnemy) {
     EXPECT_EQ(TempEntities(TE_MEDIC_CABLE_ATTACK).size(), 9u);
 }
 
+// The keys of the last entity that the map spawned are not the raised monster's. A hall has no start spots to come
+// after the medic.
+TEST_F(Medic, ARaisedMonsterTakesNoKeysOfTheLastEntityInTheMap) {
+    Room room = Room::Hall(1024);
+    room.Add(Monster("monster_berserk", 200).Key("targetname", "patient"));
+    medic = StartWith(Monster("monster_medic").Key("spawnflags", MONSTERSPAWN_TRIGGER_SPAWN).Key("item", "ammo_cells"),
+                      room);
+    patient = Named("patient");
+    KillAndLetFall(patient);
+    CallMedic();
+    FramesUntil([&] { return patient->health > 0; });
+    EXPECT_EQ(patient->item, nullptr);
+    EXPECT_NE(medic->item, nullptr);
+}
+
 TEST_F(Medic, AMonsterRaisedInPeaceNoticesItsKillerAgain) {
     StartWithDead();
     edict_t* player = JoinVictim({-800, 0, 24});
