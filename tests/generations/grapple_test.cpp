@@ -113,6 +113,17 @@ TEST_F(Grapple, RidesAlongWithAMover) {
     EXPECT_NEAR(player->client->ctf_grapple->s.origin.y, 90, 15);
 }
 
+TEST_F(Grapple, HoldsToTheMiddleOfABoxThatIsMoved) {
+    edict_t* player = StartIn(Room().Add(Entity("misc_teleporter_dest").At({300, 0, 64})));
+    Command(player, "hook");
+    UntilState(player, CTF_GRAPPLE_STATE_PULL);
+    edict_t* pad = The("misc_teleporter_dest");
+    pad->s.origin = {300, 100, 64};
+    gi.linkentity(pad);
+    Frames();
+    EXPECT_TRUE(Near(player->client->ctf_grapple->s.origin, {300, 100, 44}));
+}
+
 TEST_F(Grapple, LetsGoWhenEitherEndIsGone) {
     const std::function<void(edict_t*)> mishaps[] = {
         [&](edict_t*) { G_FreeEdict(The("func_wall")); },

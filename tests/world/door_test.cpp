@@ -213,6 +213,24 @@ TEST_F(Doors, DoNotExplodeWhatTheirCrushHasRemoved) {
     EXPECT_THAT(TempEntities(TE_EXPLOSION1), IsEmpty());
 }
 
+TEST_F(Doors, WithAMessageTellItEveryFiveSecondsUntilTheyOpen) {
+    Start(SinglePlayer(), Room().Add(NamedDoor().Key("message", "Locked.")));
+    edict_t* player = StandAt({60, 0, 24});
+    Forget();
+    Input(player, {.forward = 400});
+    Frames(60);
+    EXPECT_THAT(CenterTextsTo(player), ElementsAre("Locked.", "Locked."));
+    EXPECT_EQ(TimesHeard("misc/talk1.wav"), 2);
+
+    Input(player, {});
+    Use(Named("door"));
+    FramesUntilState(Named("door"), MOVESTATE_BOTTOM);
+    Forget();
+    Input(player, {.forward = 400});
+    Frames(60);
+    EXPECT_THAT(CenterTextsTo(player), IsEmpty());
+}
+
 TEST_F(Doors, AndButtonsWantTheUseKeyOnlyFromTheTwoOldestClasses) {
     for (const bool option : {false, true}) {
         for (const player_class_t player_class : {CLASS_BRIK, CLASS_HASK, CLASS_ZW, CLASS_ZV}) {
