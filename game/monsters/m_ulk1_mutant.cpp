@@ -30,6 +30,10 @@ void ulk1mutant_run(edict_t* self) {
     RunOrHold(self, saved<ulk1mutant_move_run>, saved<ulk1mutant_move_stand>);
 }
 
+// Both are silent; having a search call still keeps its idle clock running while it walks its rounds.
+void ulk1mutant_sight(edict_t*, edict_t*) {}
+void ulk1mutant_search(edict_t*) {}
+
 void ulk1mutant_fire(edict_t* self) {
     FirePistol(self, ULK1_SOUND_PISTOL, DamageByRange(self, {28, 16, 8, 6}));
 }
@@ -81,6 +85,8 @@ constexpr monster_kind_t MUTANT = {
     .stand = saved<ulk1mutant_stand>,
     .walk = saved<ulk1mutant_walk>,
     .run = saved<ulk1mutant_run>,
+    .search = saved<ulk1mutant_search>,
+    .sight = saved<ulk1mutant_sight>,
     .attack = saved<ulk1mutant_attack>,
     .melee = saved<ulk1mutant_attack2>,
     .pain = saved<ulk1mutant_pain>,
