@@ -79,10 +79,13 @@ TEST_F(PlayerView, TheSameLavaAndSlimeHurtEachClassDifferently) {
         edict_t* player = Settled(c.player_class, Deathmatch(), Pool(c.liquid, 36));
         player->client->enviro_framenum = c.suited ? 1000 : 0;
         player->health = 1000;
+        Forget();
         Place(player, {0, 0, 24});
         Frames();
         ASSERT_EQ(player->waterlevel, 2);
         EXPECT_EQ(1000 - player->health, c.hit);
+        EXPECT_EQ(Heard("player/burn1.wav") || Heard("player/burn2.wav"),
+                  c.hit != 0 && std::string_view(c.liquid) == "lava");
         if (c.hit == 0) {
             continue;
         }
@@ -237,6 +240,38 @@ TEST_F(PlayerView, InvulnerabilityGlowsAndFadesByClass) {
         Frames(3);
         EXPECT_EQ(player->s.effects, EFFECT_NONE);
         EXPECT_EQ(player->client->ps.blend[3], 0);
+    }
+}
+
+TEST_F(PlayerView, PowerupsTintTheScreenAndAreHeardAsTheyFade) {
+    const struct {
+        player_class_t player_class;
+        float gclient_t::*timer;
+        const char* fade;
+        vec3_t color;
+        float alpha;
+    } cases[] = {
+        {CLASS_HASK, &gclient_t::quad_framenum, nullptr, {0.9f, 0, 0}, 0.08f},
+        {CLASS_ZV, &gclient_t::quad_framenum, "items/damage2.wav", {0, 0, 1}, 0.08f},
+        {CLASS_HASK, &gclient_t::invis_framenum, "ulk2items/powerups/invisfade.wav", {}, 0},
+        {CLASS_BRIK, &gclient_t::invis_framenum, "ulk3items/powerups/invisfade.wav", {0.8f, 0.8f, 0.8f}, 0.25f},
+        {CLASS_ZW, &gclient_t::enviro_framenum, "ulk3items/powerups/envsuitfade.wav", {0, 1, 0}, 0.08f},
+        {CLASS_BRIK, &gclient_t::enviro_framenum, "items/airout.wav", {0, 1, 0}, 0.08f},
+        {CLASS_ZV, &gclient_t::breather_framenum, "items/airout.wav", {0.4f, 1, 0.4f}, 0.04f},
+        {CLASS_ZW, &gclient_t::breather_framenum, nullptr, {0.4f, 1, 0.4f}, 0.04f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "class " << c.player_class << ", " << (c.fade ? c.fade : "silent"));
+        edict_t* player = Settled(c.player_class);
+        player->client->*c.timer = level.framenum + 40.0f;
+        Forget();
+        Frames(10);
+        const player_state_t& ps = player->client->ps;
+        EXPECT_EQ(SoundNames(player), c.fade ? std::vector<std::string>{c.fade} : std::vector<std::string>{});
+        EXPECT_FLOAT_EQ(ps.blend[3], c.alpha);
+        for (int channel = 0; c.alpha != 0 && channel < 3; channel++) {
+            EXPECT_FLOAT_EQ(ps.blend[channel], c.color[channel]);
+        }
     }
 }
 
