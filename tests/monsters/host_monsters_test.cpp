@@ -529,8 +529,6 @@ TEST_F(HostMonsters, AMarineWhoStaysDownReturnsToLyingAfterPain) {
     }
 }
 
-}  // namespace
-
 // He falls with his finger on the trigger: a burst at each of his last two shots, whether or not his killer is still
 // about.
 TEST_F(HostMonsters, ADyingMachineGunnerFiresABurstAtEachOfHisLastShots) {
@@ -559,3 +557,5 @@ TEST_F(HostMonsters, ADyingMachineGunnerFiresABurstAtEachOfHisLastShots) {
         }
     }
 }
+
+}  // namespace
