@@ -94,6 +94,7 @@ TEST_F(Mistakes, AreToldToTheMapsMaker) {
         {Entity("func_door"), "func_door with no model at (0 0 0)\n"},
         {Entity("func_door").Box({}, {64, 64, 64}).Key("speed", -5),
          "func_door at (0 0 0) has no speed to move with\n"},
+        {Entity("func_door_rotating").Box({}, {64, 64, 64}), "func_door_rotating at (0 0 0) with no distance set\n"},
         {Entity("light").Key("targetname", "it").Key("style", 256), "has a style that is not a light style\n"},
         {Entity("target_lightramp").Key("message", "az").Key("target", "it"), "target_lightramp with no speed at"},
         {Entity("target_lightramp").Key("message", "aa"), "target_lightramp has bad ramp (aa) at (0 0 0)\n"},
