@@ -1,3 +1,4 @@
+#include "generations/g_dyxmelee.h"
 #include "generations/g_dyxweap.h"
 #include "player/g_bfg.h"
 #include "player/g_hitscan.h"
@@ -89,12 +90,13 @@ TEST_F(Attacks, EachGenerationsRocketEndsInItsOwnExplosion) {
         const char* sprite;
         const char* sound;
         int frames;
+        float drawn_back;  // from the face of the one struck
     } CASES[] = {
-        {zw_fire_rocket, "sprites/s_explod.sp2", "ulk3weapons/rocket/r_exp3.wav", 6},
-        {d_fire_rocket, "sprites/drexp.sp2", "ulk2weapons/rockexp.wav", 3},
-        {w_fire_rocket, "sprites/wrexp.sp2", "ulk1weapons/explode.wav", 5},
+        {zw_fire_rocket, "sprites/s_explod.sp2", "ulk3weapons/rocket/r_exp3.wav", 6, 19},
+        {d_fire_rocket, "sprites/drexp.sp2", "ulk2weapons/rockexp.wav", 3, 19},
+        {w_fire_rocket, "sprites/wrexp.sp2", "ulk1weapons/explode.wav", 5, 38},
     };
-    for (const auto& [fire, sprite, sound, frames] : CASES) {
+    for (const auto& [fire, sprite, sound, frames, drawn_back] : CASES) {
         SCOPED_TRACE(sprite);
         edict_t* player = StartWithShooter();
         const edict_t* struck = Dummy({216, 0, 40});
@@ -105,9 +107,122 @@ TEST_F(Attacks, EachGenerationsRocketEndsInItsOwnExplosion) {
         EXPECT_THAT(Hits(struck), ElementsAre(77));
         EXPECT_THAT(Hits(beside), ElementsAre(69));
         EXPECT_EQ(ModelName(The("rocket")->s.modelindex), sprite);
+        EXPECT_NEAR(The("rocket")->s.origin.x, 200 - drawn_back, 1);
         EXPECT_EQ(FramesUntil([&] { return !Find("rocket"); }), frames);
         EXPECT_EQ(Count("bolt"), 0);
     }
+}
+
+TEST_F(Attacks, AGeneration3GrenadeGoesOffOnABodyAndBouncesOffTheWorld) {
+    edict_t* player = StartWithShooter();
+    const edict_t* struck = Dummy({150, 0, 40});
+    const edict_t* beside = Dummy({150, 90, 40});
+    zw_fire_grenade(player, MUZZLE, EAST, 100, 600, 2.5f, 160);
+    EXPECT_LE(FramesUntil([&] { return !TempEntities(TE_ROCKET_EXPLOSION).empty(); }, 5), 3);
+    EXPECT_THAT(Hits(struck), ElementsAre(AllOf(Ge(80), Le(95))));
+    EXPECT_THAT(Hits(beside), ElementsAre(AllOf(Gt(0), Lt(80))));
+    EXPECT_FALSE(Heard("ulk3weapons/grenades/bounce.wav"));
+
+    zw_fire_grenade(StartWithShooter(Room().Box({100, -99, 0}, {110, 99, 99})), MUZZLE, EAST, 100, 600, 2.5f, 160);
+    EXPECT_EQ(FramesUntil([&] { return !TempEntities(TE_ROCKET_EXPLOSION).empty(); }), 25);
+    EXPECT_TRUE(Heard("ulk3weapons/grenades/bounce.wav"));
+    EXPECT_EQ(ModelName(The("grenade")->s.modelindex), "sprites/s_explod.sp2");
+}
+
+TEST_F(Attacks, OnlySinglePlayerHearsNailsRicochetAndSeesRocketsThrowDebris) {
+    constexpr const char* RICOCHETS[] = {"ulk3weapons/nails/ric1.wav", "ulk3weapons/nails/ric2.wav",
+                                         "ulk3weapons/nails/ric3.wav", "ulk3weapons/nails/tink1.wav"};
+    for (const auto& [mode, in_single_player] :
+         {std::pair{SinglePlayer(), true}, {Coop(), false}, {Deathmatch(), false}}) {
+        edict_t* player = StartWithShooter(Room().Box({100, -99, 0}, {110, 99, 99}), mode);
+        for (int shot = 0; shot < 10; shot++) {
+            zw_fire_nail(player, MUZZLE, EAST, 10, 1000, false);
+            fire_rocket(player, MUZZLE, EAST, 100, 1000, 120, 120);
+            Frames();
+        }
+        int ricochets = 0;
+        for (const char* sound : RICOCHETS) {
+            ricochets += TimesHeard(sound);
+        }
+        EXPECT_THAT(TempEntities(TE_SHOTGUN), SizeIs(10));
+        EXPECT_EQ(ricochets > 0, in_single_player);
+        EXPECT_EQ(Count("debris") > 0, in_single_player);
+    }
+}
+
+TEST_F(Attacks, BlowsSoundByWhatTheyStrike) {
+    constexpr const char* BLOW_SOUNDS[] = {"ulk3weapons/axe/axhit1.wav", "ulk3weapons/axe/axhit2.wav",
+                                           "ulk1weapons/knifehit.wav", "ulk2weapons/punch.wav",
+                                           "ulk2weapons/sawhit.wav"};
+    const struct {
+        const char* story;
+        void (*fire)(const shot_t& shot);
+        player_class_t victim;  // none: the wall
+        const char* from_attacker;
+        float volume;
+        const char* from_victim;
+        float spark_lift;  // of the spark off the wall
+    } CASES[] = {
+        {"axe at an Axe", zw_fire_axe, CLASS_ZW, nullptr, 0, "ulk3weapons/axe/axhit1.wav", 0},
+        {"axe at another", zw_fire_axe, CLASS_BRIK, nullptr, 0, nullptr, 0},
+        {"axe at the wall", zw_fire_axe, NO_CLASS, "ulk3weapons/axe/axhit2.wav", 0.8f, nullptr, 5},
+        {"knife at a Divar", w_fire_knife, CLASS_BRIK, nullptr, 0, "ulk1weapons/knifehit.wav", 0},
+        {"knife at another", w_fire_knife, CLASS_ZW, nullptr, 0, nullptr, 0},
+        {"knife at the wall", w_fire_knife, NO_CLASS, "ulk1weapons/knifehit.wav", 0.8f, nullptr, 4},
+        {"punch at anyone", d_fire_punch, CLASS_ZV, "ulk2weapons/punch.wav", 1, nullptr, 0},
+        {"punch at the wall", d_fire_punch, NO_CLASS, "ulk2weapons/punch.wav", 1, nullptr, 5},
+        {"saw at anyone", d_fire_saw, CLASS_ZV, "ulk2weapons/sawhit.wav", 1, nullptr, 0},
+        {"saw at the wall", d_fire_saw, NO_CLASS, "ulk2weapons/sawhit.wav", 1, nullptr, 10},
+    };
+    const auto blow_sounds = [&](const edict_t* ent) {
+        std::vector<std::string> names;
+        for (const host::Sound& sound : Sounds()) {
+            if (sound.entity == ent - g_edicts && std::ranges::count(BLOW_SOUNDS, sound.name) > 0) {
+                names.push_back(sound.name + " at " + std::to_string(sound.volume));
+            }
+        }
+        return names;
+    };
+    const auto heard = [](const char* name, float volume) {
+        return name ? std::vector{std::string(name) + " at " + std::to_string(volume)} : std::vector<std::string>();
+    };
+    for (const auto& row : CASES) {
+        SCOPED_TRACE(row.story);
+        const Room wall = Room().Box({20, -99, 0}, {30, 99, 99});
+        edict_t* attacker = StartWithShooter(row.victim == NO_CLASS ? wall : Room());
+        const edict_t* victim = row.victim == NO_CLASS ? nullptr : JoinAt({40, 0, 24}, row.victim);
+        Forget();
+        row.fire({attacker, attacker->s.origin, EAST, 20});
+
+        EXPECT_EQ(blow_sounds(attacker), heard(row.from_attacker, row.volume));
+        if (victim) {
+            EXPECT_EQ(victim->health, 80);
+            EXPECT_EQ(blow_sounds(victim), heard(row.from_victim, 1));
+            EXPECT_THAT(TempEntities(TE_MOREBLOOD), SizeIs(1));
+        } else {
+            ASSERT_THAT(TempEntities(TE_SHOTGUN), SizeIs(1));
+            EXPECT_NEAR(TempEntities(TE_SHOTGUN)[0].fields[2].vector.z, 24 + row.spark_lift, 0.01);
+        }
+    }
+}
+
+TEST_F(Attacks, LightningStrikesWhateverStandsBeforeTheMuzzleWithoutABeam) {
+    edict_t* player = StartWithShooter();
+    const edict_t* before_muzzle = Dummy({40, 0, 40});
+    const edict_t* beyond = Dummy({300, 0, 40});
+    zw_fire_lightning({player, {60, 0, 40}, EAST, 30});
+    EXPECT_THAT(Hits(before_muzzle), ElementsAre(30));
+    EXPECT_THAT(Hits(beyond), IsEmpty());
+    EXPECT_THAT(TempEntities(TE_HEATBEAM), IsEmpty());
+
+    player = StartWithShooter();
+    const edict_t* in_reach = Dummy({300, 0, 40});
+    const edict_t* out_of_reach = Dummy({700, 0, 40});
+    zw_fire_lightning({player, {60, 0, 40}, EAST, 30});
+    EXPECT_THAT(Hits(in_reach), ElementsAre(30));
+    EXPECT_THAT(Hits(out_of_reach), IsEmpty());
+    ASSERT_THAT(TempEntities(TE_HEATBEAM), SizeIs(1));
+    EXPECT_NEAR(TempEntities(TE_HEATBEAM)[0].fields[4].vector.x, 284, 1);
 }
 
 TEST_F(Attacks, AGrenadeBouncesUntilItsTimerEndsAndBecomesAModel) {
