@@ -6,6 +6,7 @@
 #include "generations/g_dyxweap.h"
 #include "generations/p_dyxweap.h"
 #include "player/g_bfg.h"
+#include "player/p_anim.h"
 #include "player/p_weapon.h"
 
 namespace {
@@ -119,7 +120,9 @@ void weapon_d_fist_fire(edict_t* ent) {
 void AnimatePunch(edict_t* ent) {
     const bool winds_up = ent->client->weaponstate == WEAPON_FIRING && ent->client->ps.gunframe == FRAME_FIRE_FIRST + 1;
     if (winds_up && !(ent->flags & ENTFLAG_INVISIBLE)) {
-        const body_frames_t hand = frandom() > 0.4f ? body_frames_t{197, 202} : body_frames_t{202, 207};
+        // A crouching player has one punch; standing, he has two, and the first is the likelier.
+        const bool first_punch = !IsCrouched(ent->client) && frandom() > 0.4f;
+        const body_frames_t hand = first_punch ? body_frames_t{197, 202} : body_frames_t{202, 207};
         AnimateBody(ent, {.priority = ANIMPRIO_ATTACK, .standing = hand, .ducked = {207, 212}});
     }
 }
