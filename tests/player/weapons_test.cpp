@@ -1,3 +1,5 @@
+#include <set>
+
 #include "generations/p_dyxcam.h"
 #include "player/g_combat.h"
 #include "player/p_arsenal.h"
@@ -307,6 +309,121 @@ TEST_F(Weapons, TheDischargerEmptiesItselfIntoWater) {
     EXPECT_THAT(Hits(dry), IsEmpty());
     EXPECT_EQ(player->health, 1000 - 174);
     EXPECT_EQ(Inventory(player, ITEM_CELLS), 0);
+}
+
+TEST_F(Weapons, TheSpikersFireOnEveryFrameAndSayWhenTheyStop) {
+    const struct {
+        item_id_t weapon;
+        float even_side, odd_side;
+        const char* end_sound;
+    } CASES[] = {
+        {ITEM_ULK3_NAILG, 8, 2, "ulk3weapons/nails/r_end.wav"},
+        {ITEM_ULK3_HNAILG, 7, 7, "ulk3weapons/nails/s_end.wav"},
+    };
+    for (const auto& row : CASES) {
+        SCOPED_TRACE(itemlist[row.weapon].classname);
+        Start(SinglePlayer());
+        edict_t* player = Shooter(row.weapon);
+        Input(player, {.attack = true});
+
+        // Facing along +x, a muzzle to the right lies at a negative y.
+        std::vector<float> sides;
+        std::set<const edict_t*> seen;
+        for (int frame = 0; frame < 10; frame++) {
+            Frames();
+            for (const edict_t* nail : FindAll("nail")) {
+                if (seen.insert(nail).second) {
+                    sides.push_back(-nail->s.origin.y);
+                }
+            }
+        }
+        const float e = row.even_side, o = row.odd_side;
+        EXPECT_THAT(sides, ElementsAre(e, o, e, o, e, o, e, o, e, o));
+        EXPECT_FALSE(Heard(row.end_sound));
+
+        Input(player, {});
+        Frames(3);
+        EXPECT_EQ(TimesHeard(row.end_sound), 1);
+        EXPECT_EQ(player->client->ps.gunframe, 5);
+        EXPECT_EQ(player->client->weaponstate, WEAPON_READY);
+    }
+}
+
+TEST_F(Weapons, TheDischargerCracklesOnceInSixFramesAndStartsAnewWhenPressedAgain) {
+    Start(SinglePlayer());
+    edict_t* player = Shooter(ITEM_ULK3_DISCHARGER);
+    Forget();
+    Input(player, {.attack = true});
+    std::vector<int> crackles;
+    for (int frame = 0; frame < 30; frame++) {
+        const int before = TimesHeard("ulk3weapons/lightning/lhit.wav");
+        Frames();
+        if (TimesHeard("ulk3weapons/lightning/lhit.wav") > before) {
+            crackles.push_back(frame);
+        }
+    }
+    ASSERT_GE(crackles.size(), 4u);
+    EXPECT_EQ(crackles[0], 0);
+    for (size_t i = 1; i < crackles.size(); i++) {
+        EXPECT_THAT(crackles[i] - crackles[i - 1], AnyOf(6, 7));
+    }
+    EXPECT_EQ(MuzzleFlashes(player).size(), crackles.size());
+    EXPECT_EQ(TimesHeard("ulk3weapons/lightning/lstart.wav"), 1);
+
+    Input(player, {});
+    Frames();
+    Fire(player, 2);
+    EXPECT_EQ(TimesHeard("ulk3weapons/lightning/lstart.wav"), 2);
+}
+
+TEST_F(Weapons, TheGoddamnBigGunNeedsFortyCellsAndChargesFirst) {
+    for (const int cells : {39, 40}) {
+        Start(SinglePlayer());
+        edict_t* player = Shooter(ITEM_ULK2_GDBG, cells);
+        Forget();
+        Input(player, {.attack = true});
+        if (cells < 40) {
+            Frames(20);
+            EXPECT_EQ(Count("bfg blast"), 0);
+            EXPECT_FALSE(Heard("ulk2weapons/bfg.wav"));
+            EXPECT_EQ(Inventory(player, ITEM_CELLS), 39);
+            continue;
+        }
+        // The press lifts the gun frame to 28; the charge is at 29 and the ball leaves at 35.
+        EXPECT_EQ(FramesUntil([&] { return Heard("ulk2weapons/bfg.wav"); }), 2);
+        EXPECT_EQ(player->client->ps.gunframe, 29);
+        EXPECT_EQ(FramesUntil([&] { return Find("bfg blast"); }), 6);
+        EXPECT_EQ(player->client->ps.gunframe, 35);
+        EXPECT_EQ(Inventory(player, ITEM_CELLS), 0);
+    }
+}
+
+TEST_F(Weapons, InfiniteAmmunitionSparesAllButADischarge) {
+    for (const item_id_t weapon : {ITEM_ULK3_HNAILG, ITEM_ULK3_DBSHOTG, ITEM_ULK3_DISCHARGER, ITEM_ULK2_GDBG,
+                                   ITEM_ULK2_DSHOTG, ITEM_ULK1_GATLINGG, ITEM_ULK1_DGATLINGG, ITEM_ULK1_FLAMET}) {
+        Start(Deathmatch().With("dmflags", DMFLAG_INFINITE_AMMO));
+        edict_t* player = Shooter(weapon, 50);
+        Fire(player, 20);
+        EXPECT_EQ(Inventory(player, AmmoOf(&itemlist[weapon])), 50) << itemlist[weapon].classname;
+    }
+
+    Start(Deathmatch().With("dmflags", DMFLAG_INFINITE_AMMO), Room().Box({-500, -500, 0}, {500, 500, 200}, "water"));
+    edict_t* player = Shooter(ITEM_ULK3_DISCHARGER, 50);
+    Fire(player, 1);
+    EXPECT_EQ(Inventory(player, ITEM_CELLS), 0);
+}
+
+TEST_F(Weapons, UnderWaterTheThirdGenerationNeverFallsBackOnTheDischarger) {
+    Start(SinglePlayer(), Room().Box({-500, -500, 0}, {500, 500, 200}, "water"));
+    edict_t* player = Shooter(ITEM_ULK3_SHOTG, 0);
+    ASSERT_GE(player->waterlevel, 2);
+    for (const item_id_t weapon : {ITEM_ULK3_DISCHARGER, ITEM_ULK3_HNAILG, ITEM_ULK3_NAILG}) {
+        Inventory(player, weapon) = 1;
+    }
+    Inventory(player, ITEM_CELLS) = 50;
+    Inventory(player, ITEM_BULLETS) = 1;  // too few for the Heavy Spiker
+    Fire(player, 1);
+    EXPECT_TRUE(IsItem(player->client->newweapon, ITEM_ULK3_NAILG));
 }
 
 TEST_F(Weapons, AHandGrenadeFliesFartherTheLongerItIsHeld) {
