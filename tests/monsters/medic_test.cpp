@@ -84,6 +84,23 @@ TEST_F(Medic, LetsGoOfHisPatientWhenKilledOrAttacked) {
     }
 }
 
+// A cable that does not reach on the frame that would raise the dead raises nobody, and he tries again.
+TEST_F(Medic, TriesAgainWhenHisCableMissesAtTheRaising) {
+    StartWithDead();
+    CallMedic();
+    FramesUntil([&] { return medic->s.frame == 225; });
+    const vec3_t bed = patient->s.origin;
+    Place(patient, bed + vec3_t{0, 400, 0});
+    Frames();
+    Place(patient, bed);
+    FramesUntil([&] { return medic->s.frame == 229; }, 5);
+    EXPECT_LE(patient->health, 0);
+    EXPECT_EQ(TempEntities(TE_MEDIC_CABLE_ATTACK).size(), 8u);
+    EXPECT_TRUE(HasAiFlag(medic, AIFLAG_MEDIC));
+    FramesUntil([&] { return patient->health > 0; }, 100);
+    EXPECT_EQ(level.total_monsters, 3);
+}
+
 TEST_F(Medic, RaisesNothingInPlaceOfAPatientThatIsGone) {
     for (const bool removed : {false, true}) {
         StartWithDead();
