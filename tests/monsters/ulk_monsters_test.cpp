@@ -114,6 +114,11 @@ TEST_F(UlkMonsters, SoldiersLeaveAClipOnTheFloor) {
         Input(player, {});
         Frames(2);
         EXPECT_EQ(Count(c.clip), 0);
+
+        // The clip falls on a frame of the death, which one blown to pieces never plays.
+        Hurt(Duel(c.monster), 200);
+        Frames(30);
+        EXPECT_EQ(Count(c.clip), 0);
     }
 }
 
@@ -154,6 +159,33 @@ TEST_F(UlkMonsters, AFinalBossFiresItsTargetsOnlyAtTheKillingBlow) {
             Hurt(boss, 500);
             EXPECT_EQ(TimesHeard("bell.wav"), times);
         }
+    }
+}
+
+// Told to attack an enemy behind it, it runs on instead, and roars now and then.
+TEST_F(UlkMonsters, AHeavyweightFiresOnlyAtAnEnemyInFrontOfIt) {
+    const struct {
+        const char* monster;
+        int attack, run;  // their first frames
+        const char* roar;
+    } cases[] = {{"monster_ulk2_uberdog", 46, 40, "ulk2monster/cu/sight.wav"},
+                 {"monster_ulk2_skeleton", 25, 10, "ulk2monster/skeleton/sight.wav"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.monster);
+        edict_t* monster = Duel(c.monster, -400);
+        monster->enemy = player;
+        Freeze(monster);
+        for (int tries = 0; tries < 100; tries++) {
+            monster->monsterinfo.stand(monster);
+            monster->monsterinfo.attack(monster);
+            ASSERT_EQ(AnimationOf(monster), c.run);
+        }
+        EXPECT_THAT(TimesHeard(c.roar), AllOf(Ge(30), Le(70)));
+
+        monster = Duel(c.monster, 400);
+        monster->enemy = player;
+        monster->monsterinfo.attack(monster);
+        EXPECT_EQ(AnimationOf(monster), c.attack);
     }
 }
 
@@ -223,6 +255,34 @@ TEST_F(UlkMonsters, AnImpHoldingItsGroundWalksWhenToldToRun) {
     imp->monsterinfo.aiflags |= AIFLAG_HOLD_POSITION;
     imp->monsterinfo.run(imp);
     EXPECT_EQ(imp->monsterinfo.currentmove, walk);
+}
+
+// It never flinches, but a hit stops its shooting or stabbing at once.
+TEST_F(UlkMonsters, AGeneration1MutantHitInItsAttackRunsOn) {
+    for (const float distance : {300.0f, 60.0f}) {
+        SCOPED_TRACE(distance);
+        edict_t* mutant = Duel("monster_ulk1_mutant", distance);
+        mutant->enemy = player;
+        for (int tries = 0; tries < 50 && AnimationOf(mutant) == 0; tries++) {
+            Perform(mutant, distance < 80 ? mutant->monsterinfo.melee : mutant->monsterinfo.attack);
+        }
+        Frames(2);
+        ASSERT_THAT(AnimationOf(mutant), AllOf(Ge(16), Le(25)));
+        Hurt(mutant, 1);
+        Frames();
+        EXPECT_EQ(mutant->s.frame, 6);
+    }
+}
+
+TEST_F(UlkMonsters, ASeeThroughPinkyIsNothingElseWhenItStands) {
+    Begin(Room().Add(Monster("monster_ulk2_pinky").Key("spawnflags", 8)));
+    edict_t* pinky = The("monster_ulk2_pinky");
+    EXPECT_EQ(pinky->s.skinnum, 1);
+    EXPECT_EQ(pinky->s.effects, EFFECT_TRANSLUCENT);
+
+    pinky->s.effects |= EFFECT_FLIES;
+    pinky->monsterinfo.stand(pinky);
+    EXPECT_EQ(pinky->s.effects, EFFECT_TRANSLUCENT);
 }
 
 class SkullSpawner : public UlkTest {

@@ -78,6 +78,37 @@ TEST_F(UlkShots, VanishSilentlyIntoTheSky) {
     }
 }
 
+// Out over the edge of a floor that has no walls, where there is nothing to hit. The fireballs go after 8000 / speed
+// whole seconds; the needle and the missile stay until the level ends.
+TEST_F(UlkShots, ThoseThatHitNothingLastAsLongAsTheirKindAllows) {
+    const struct {
+        const char* monster;
+        const char* classname;
+        int seconds;  // 0 for no end
+    } cases[] = {
+        {"monster_ulk1_doctor", "needle", 0},     {"monster_ulk1_priest", "fireball", 40},
+        {"monster_ulk2_monkey", "fireball", 26},  {"monster_ulk2_uberdog", "toxicball", 22},
+        {"monster_ulk2_skeleton", "fireball", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.monster);
+        Begin(Room::Empty()
+                  .Box({-512, -512, -16}, {512, 512, 0})
+                  .Add(Entity("info_player_start").At({300, 0, 24}))
+                  .Add(Monster(c.monster)));
+        const edict_t* shot = Shoot(The(c.monster), c.classname);
+        Place(player, {-400, 0, 24});
+        const auto gone = [&] { return !shot->inuse || !HasClassname(shot, c.classname); };
+        if (c.seconds) {
+            EXPECT_NEAR(FramesUntil(gone), c.seconds * 10, 1);
+        } else {
+            Frames(500);
+            EXPECT_FALSE(gone());
+        }
+        EXPECT_EQ(DamageTaken(), 0);
+    }
+}
+
 TEST_F(UlkShots, TheFatDemonThrowsAFanTheWayItFaces) {
     Shoot(Duel("monster_ulk2_fatdude"), "fireball");
     std::vector<float> yaws;
