@@ -225,6 +225,19 @@ TEST_F(Attacks, LightningStrikesWhateverStandsBeforeTheMuzzleWithoutABeam) {
     EXPECT_NEAR(TempEntities(TE_HEATBEAM)[0].fields[4].vector.x, 284, 1);
 }
 
+TEST_F(Attacks, AHandGrenadeThatGoesOffAtOnceTellsWhetherItWasStillHeld) {
+    for (const auto& [held, obituary] :
+         {std::pair{true, "Player1 tried to put the pin back in.\n"}, {false, "Player1 tripped on "}}) {
+        edict_t* player = StartWithShooter();
+        player->flags = ENTFLAG_NONE;
+        player->health = 10;
+        fire_grenade2(player, MUZZLE, EAST, 125, 400, 0, 165, held);
+        EXPECT_THAT(TempEntities(TE_GRENADE_EXPLOSION), SizeIs(1));
+        EXPECT_FALSE(Heard("weapons/hgrent1a.wav"));
+        EXPECT_THAT(TextTo(player), HasSubstr(obituary));
+    }
+}
+
 TEST_F(Attacks, AGrenadeBouncesUntilItsTimerEndsAndBecomesAModel) {
     fire_grenade(StartWithShooter(), MUZZLE, EAST, 120, 100, 2.5f, 160);
     EXPECT_EQ(FramesUntil([&] { return !TempEntities(TE_GRENADE_EXPLOSION).empty(); }), 25);
