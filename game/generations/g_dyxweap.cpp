@@ -82,18 +82,24 @@ constexpr warhead_t ZW_WARHEAD = {
     .explosion = zw_explode,
 };
 
+constexpr sprite_explosion_t d_rocket_explode = {
+    .sprite = "sprites/drexp.sp2", .last_frame = 2, .effects = EFFECT_FLAG1_GLOW};
+
 constexpr warhead_t HASK_WARHEAD = {
     .direct = DEATH_ULK2_ROCKET,
     .splash = DEATH_ULK2_ROCKET_SPLASH,
     .sound = "ulk2weapons/rockexp.wav",
-    .explosion = {.sprite = "sprites/drexp.sp2", .last_frame = 2, .effects = EFFECT_FLAG1_GLOW},
+    .explosion = d_rocket_explode,
 };
+
+constexpr sprite_explosion_t w_rocket_explode = {
+    .sprite = "sprites/wrexp.sp2", .last_frame = 4, .effects = EFFECT_FLAG1_GLOW};
 
 constexpr warhead_t BRIK_WARHEAD = {
     .direct = DEATH_ULK1_ROCKET,
     .splash = DEATH_ULK1_ROCKET_SPLASH,
     .sound = "ulk1weapons/explode.wav",
-    .explosion = {.sprite = "sprites/wrexp.sp2", .last_frame = 4, .effects = EFFECT_FLAG1_GLOW},
+    .explosion = w_rocket_explode,
     .seconds_back = 0.04f,
 };
 
