@@ -160,11 +160,10 @@ int CheckArmor(const hit_t& hit, int damage) {
     const gitem_armor_t& armor = *itemlist[worn].info;
     const float protection = hit.dflags & DMGFLAG_ENERGY ? armor.energy_protection : armor.normal_protection;
     int& points = Inventory(hit.targ, worn);
+    // Worn armour throws sparks even when it stops nothing of this kind of damage.
     const int saved = std::min(Truncate(std::ceil(protection * float(damage))), points);
-    if (saved > 0) {
-        points -= saved;
-        SpawnDamage(SparksOf(hit), hit);
-    }
+    points -= saved;
+    SpawnDamage(SparksOf(hit), hit);
     return saved;
 }
 

@@ -49,6 +49,8 @@ TEST_F(Damage, GoesThroughPowerArmourThenArmour) {
         EXPECT_EQ(player->health, row.health_left);
         EXPECT_EQ(Inventory(player, row.armor), row.armor_left);
         EXPECT_EQ(Inventory(player, ITEM_CELLS), row.cells_left);
+        // Worn armour sparks, also where it stops nothing of energy.
+        EXPECT_EQ(TempEntities(TE_SPARKS).size(), row.dflags & DMGFLAG_NO_ARMOR ? 0u : 1u);
     }
 }
 
