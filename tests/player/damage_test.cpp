@@ -83,14 +83,28 @@ TEST_F(Damage, OfOnesOwnGoddamnBigGunBlastOnlyPushes) {
 }
 
 TEST_F(Damage, WearsOnlyAnAxesArmourWhileInvulnerable) {
-    for (const auto& [player_class, armor_left] : {std::pair{CLASS_ZW, 60}, {CLASS_ZV, 100}}) {
-        Start(Deathmatch());
-        edict_t* player = JoinAt(STAND, player_class);
+    const struct {
+        player_class_t player_class;
+        int armor_spared;
+        int armor_left;
+        const char* sound;
+    } CASES[] = {
+        {CLASS_ZW, 0, 20, "items/protect.wav"},
+        {CLASS_ZW, 1, 100, "items/protect.wav"},
+        {CLASS_ZV, 0, 100, "items/protect4.wav"},
+    };
+    for (const auto& row : CASES) {
+        SCOPED_TRACE(&row - CASES);
+        Start(Deathmatch().Set("ulk3_inv_armor_nodamage", row.armor_spared));
+        edict_t* player = JoinAt(STAND, row.player_class);
         Inventory(player, ITEM_ULK3_ARMOR_R) = 100;
         player->client->invincible_framenum = 100;
+        Forget();
+        Hurt(player, World(), 50);
         Hurt(player, World(), 50);
         EXPECT_EQ(player->health, 100);
-        EXPECT_EQ(Inventory(player, ITEM_ULK3_ARMOR_R), armor_left);
+        EXPECT_EQ(Inventory(player, ITEM_ULK3_ARMOR_R), row.armor_left);
+        EXPECT_THAT(SoundNames(player), ElementsAre(row.sound));
 
         Hurt(player, World(), 1000, DMGFLAG_NO_PROTECTION);
         EXPECT_TRUE(player->deadflag);
