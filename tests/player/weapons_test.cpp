@@ -311,6 +311,22 @@ TEST_F(Weapons, TheDischargerEmptiesItselfIntoWater) {
     EXPECT_EQ(Inventory(player, ITEM_CELLS), 0);
 }
 
+TEST_F(Weapons, AnEmptyGeneration2WeaponClicksAtMostOnceASecond) {
+    Start(SinglePlayer());
+    edict_t* player = Shooter(ITEM_ULK2_PISTOL, 0);
+    gclient_t* client = player->client;
+    Forget();
+    std::vector<int> clicks;
+    for (int press = 0; press < 3; press++) {
+        Fire(player, 1);
+        clicks.push_back(TimesHeard("weapons/noammo.wav"));
+        // Straight back to the empty pistol, which takes a little under a second.
+        client->newweapon = &itemlist[ITEM_ULK2_PISTOL];
+        FramesUntil([&] { return !client->newweapon && client->weaponstate == WEAPON_READY; });
+    }
+    EXPECT_THAT(clicks, ElementsAre(1, 1, 2));
+}
+
 TEST_F(Weapons, TheSpikersFireOnEveryFrameAndSayWhenTheyStop) {
     const struct {
         item_id_t weapon;
