@@ -165,6 +165,18 @@ TEST_F(PlayerView, EachClassLeansAndBobsInItsOwnWay) {
     }
 }
 
+TEST_F(PlayerView, OnlyDovevsGunLagsBehindATurn) {
+    for (const player_class_t player_class : CLASSES) {
+        SCOPED_TRACE(player_class);
+        edict_t* player = Settled(player_class);
+        player->client->ps.gunangles = vec3_origin;
+        Input(player, {.yaw = 10});
+        Frames();
+        const vec3_t expected = player_class == CLASS_ZV ? vec3_t{0, -2, -1} : vec3_origin;
+        EXPECT_TRUE(Near(player->client->ps.gunangles, expected)) << player->client->ps.gunangles[YAW];
+    }
+}
+
 TEST_F(PlayerView, ZodizRunsFasterOnlyOnALan) {
     const auto run = [&](player_class_t player_class, int on_lan) {
         edict_t* player = Settled(player_class, Deathmatch().Set("lan", on_lan));
