@@ -1,3 +1,5 @@
+#include <set>
+
 #include "generations/g_dyxmelee.h"
 #include "generations/g_dyxweap.h"
 #include "player/g_bfg.h"
@@ -236,6 +238,24 @@ TEST_F(Attacks, AHandGrenadeThatGoesOffAtOnceTellsWhetherItWasStillHeld) {
         EXPECT_FALSE(Heard("weapons/hgrent1a.wav"));
         EXPECT_THAT(TextTo(player), HasSubstr(obituary));
     }
+}
+
+TEST_F(Attacks, TheHyperblasterLightsEveryThirdBoltWhileItsBarrelsTurn) {
+    Start(SinglePlayer());
+    edict_t* player = Shooter(ITEM_HYPERBLASTER, 100);
+    Input(player, {.attack = true});
+    std::set<const edict_t*> seen;
+    std::vector<bool> lit;
+    for (int frame = 0; frame < 12; frame++) {
+        Frames();
+        for (const edict_t* bolt : FindAll("bolt")) {
+            if (seen.insert(bolt).second) {
+                lit.push_back(bolt->s.effects & EFFECT_HYPERBLASTER);
+            }
+        }
+    }
+    EXPECT_THAT(lit, ElementsAre(true, false, false, true, false, false, true, false, false, true, false, false));
+    EXPECT_EQ(Inventory(player, ITEM_CELLS), 88);
 }
 
 TEST_F(Attacks, AGrenadeBouncesUntilItsTimerEndsAndBecomesAModel) {
