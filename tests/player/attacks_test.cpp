@@ -115,6 +115,20 @@ TEST_F(Attacks, EachGenerationsRocketEndsInItsOwnExplosion) {
     }
 }
 
+TEST_F(Attacks, AGeneration3RocketsTrailRunsAheadAtItsOwnSpeedAndEndsOnTheWall) {
+    edict_t* player = StartWithShooter(Room().Box({300, -99, 0}, {310, 99, 99}));
+    zw_fire_rocket(player, MUZZLE, EAST, 100, 500, 120, 120);
+    const edict_t* rocket = The("rocket");
+    const edict_t* trail = The("bolt");
+    EXPECT_EQ(trail->owner, rocket);
+    EXPECT_NEAR(trail->velocity.x, 950, 0.01);
+    EXPECT_NEAR(rocket->velocity.x, 500, 0.01);
+
+    EXPECT_EQ(FramesUntil([&] { return !Find("bolt"); }), 3);
+    EXPECT_EQ(ModelName(The("rocket")->s.modelindex), "models/objects/rocket/tris.md2");
+    EXPECT_THAT(TempEntities(TE_ROCKET_EXPLOSION), IsEmpty());
+}
+
 TEST_F(Attacks, AGeneration3GrenadeGoesOffOnABodyAndBouncesOffTheWorld) {
     edict_t* player = StartWithShooter();
     const edict_t* struck = Dummy({150, 0, 40});
