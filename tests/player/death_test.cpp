@@ -179,6 +179,9 @@ TEST_F(PlayerDeath, OfABotNeverBurstsIt) {
     EXPECT_THAT(Remains(), IsEmpty());
     EXPECT_EQ(bot->s.modelindex, MODELINDEX_PLAYER);
     EXPECT_EQ(bot->takedamage, DAMAGE_YES);
+    EXPECT_TRUE(bot->client->showscores);
+    Frames(32);
+    EXPECT_THAT(TextsSent(bot, SVCMSG_LAYOUT), IsEmpty());
 }
 
 TEST_F(PlayerDeath, ANewCorpseInheritsNothingFromTheOneItReplaces) {
