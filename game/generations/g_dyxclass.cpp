@@ -112,8 +112,9 @@ void Gen_Class_f(edict_t* ent) {
         return;
     }
     if (EqualsNoCase(word, "random")) {
-        ent->client->random_class = true;
+        // Set only afterwards, so that a first spawn does not draw again over the class just announced.
         GenClassPicked(ent, GetRandomClass());
+        ent->client->random_class = true;
         return;
     }
     for (const player_class_t player_class : PLAYABLE_CLASSES) {

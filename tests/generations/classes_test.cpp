@@ -39,6 +39,16 @@ TEST_F(Classes, ARandomOneIsDrawnForEveryLife) {
     EXPECT_THAT(lives, testing::ElementsAreArray(CLASSES));
 }
 
+TEST_F(Classes, ARandomFirstClassIsTheOneAnnounced) {
+    Start(Deathmatch());
+    for (int i = 1; i <= 4; i++) {
+        edict_t* player = Connect();
+        const std::string reply = Command(player, "class random");
+        EXPECT_THAT(reply, HasSubstr(std::string(" became ") + GenClassName(ClassOf(player)) + ".\n"));
+        EXPECT_TRUE(player->client->random_class);
+    }
+}
+
 TEST_F(Classes, TheServerMayChooseForThePlayer) {
     Start(Deathmatch().With("dyxflags", DYXFLAG_FORCE_ZODIZ | DYXFLAG_FORCE_DIVAR));
     edict_t* player = Connect();
