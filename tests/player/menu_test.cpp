@@ -1,6 +1,7 @@
 #include "player/menu.h"
 
 #include "core/g_statusbar.h"
+#include "generations/g_dyxclass.h"
 #include "tests/player/player_test.h"
 
 namespace {
@@ -92,6 +93,17 @@ TEST_F(Menus, BackingOutOfAClassTakesTheWishForItBack) {
     Press(player, {"dyxmenu", "putaway"});
     EXPECT_EQ(player->client->resp.player_next_class, CLASS_ZV);
     EXPECT_EQ(Screen(player), dm_statusbar);
+}
+
+TEST_F(Menus, AClassChosenAfterBackingOutOfRandomIsTheOneAnnounced) {
+    Start(Deathmatch());
+    edict_t* player = Connect();
+    Press(player, {"invnext", "invnext", "invnext", "invnext", "putaway"});
+    EXPECT_TRUE(player->client->random_class);
+    Press(player, {"dyxmenu", "invuse"});
+    EXPECT_THAT(TextTo(player), testing::EndsWith("Player1 became Divar.\n"));
+    EXPECT_EQ(ClassOf(player), CLASS_BRIK);
+    EXPECT_FALSE(player->client->random_class);
 }
 
 TEST_F(Menus, AreDrawnAtMostEveryThreeFrames) {
