@@ -168,6 +168,7 @@ bool monster_start(edict_t* self, saved_ptr<think_fn> start_go) {
     self->svflags = (self->svflags | SVFLAG_MONSTER) & ~SVFLAG_CORPSE_CLIP;
     self->s.renderfx |= RENDERFX_FRAMELERP;
     self->s.skinnum = 0;
+    self->s.effects &= ~EFFECT_FLIES;  // a corpse raised again leaves its flies behind
     self->s.old_origin = self->s.origin;
     self->takedamage = DAMAGE_AIM;
     self->deadflag = DEADSTATE_ALIVE;

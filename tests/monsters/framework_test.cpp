@@ -130,6 +130,19 @@ TEST_F(Framework, DeathDropsTheItemAndFiresTheDeathTarget) {
     EXPECT_EQ(level.found_secrets, 1);
 }
 
+TEST_F(Framework, FliesGatherOnACorpseAndLeaveItWhenItIsRaised) {
+    edict_t* trooper = StartWith(Monster("monster_infantry"));
+    KillAndLetFall(trooper);
+    FramesUntil([&] { return trooper->s.effects & EFFECT_FLIES; }, 200);
+    EXPECT_EQ(trooper->s.sound, gi.soundindex("infantry/inflies1.wav"));
+
+    SpawnMonsterNow(trooper, World());
+    Frames(5);
+    EXPECT_GT(trooper->health, 0);
+    EXPECT_FALSE(trooper->s.effects & EFFECT_FLIES);
+    EXPECT_EQ(trooper->s.sound, 0);
+}
+
 TEST_F(Framework, LiquidsDrownBurnAndStrand) {
     const struct {
         const char* classname;
