@@ -199,6 +199,36 @@ TEST_F(UlkMonsters, AHeavyweightCriesAtEveryHitUntilOneMakesItFlinch) {
     EXPECT_EQ(skeleton->s.frame, 17);
 }
 
+// More than 50 damage always makes a generation-1 boss flinch, though only once in half a second; a lighter hit does
+// so 7 times in 10.
+TEST_F(UlkMonsters, ABossFlinchesAtEveryHeavyHitAndAtMostLightOnes) {
+    for (const char* classname : {"monster_ulk1_bd19", "monster_ulk1_commander", "monster_ulk1_general"}) {
+        SCOPED_TRACE(classname);
+        edict_t* boss = Duel(classname, 900);
+        Freeze(boss);
+        const mmove_t* standing = boss->monsterinfo.currentmove;
+        for (int i = 0; i < 20; i++) {
+            boss->pain_debounce_time = 0;
+            boss->monsterinfo.stand(boss);
+            Hurt(boss, 51);
+            ASSERT_NE(boss->monsterinfo.currentmove, standing);
+            ASSERT_FLOAT_EQ(boss->pain_debounce_time, level.time + 0.5f);
+        }
+        boss->monsterinfo.stand(boss);
+        Hurt(boss, 500);
+        EXPECT_EQ(boss->monsterinfo.currentmove, standing);
+
+        int flinches = 0;
+        for (int i = 0; i < 200; i++) {
+            boss->pain_debounce_time = 0;
+            boss->health = boss->max_health;
+            Hurt(boss, 50);
+            flinches += boss->pain_debounce_time > 0;
+        }
+        EXPECT_THAT(flinches, AllOf(Ge(110), Le(170)));
+    }
+}
+
 TEST_F(UlkMonsters, ADeadHeadFallsBeforeItBecomesACorpse) {
     Begin(Room().Add(Entity("monster_ulk2_head").At({0, 0, 400})));
     edict_t* head = The("monster_ulk2_head");
