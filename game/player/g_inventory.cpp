@@ -204,7 +204,10 @@ void Cmd_InvUse_f(edict_t* ent) {
 void Cmd_InvDrop_f(edict_t* ent) {
     if (ent->client->showmenu) {
         UseMenu(ent, MENUKEY_BACK);
-    } else if (const gitem_t* item = SelectedItem(ent, "No item to drop.\n"); item && CheckDroppable(ent, item)) {
+        return;
+    }
+    ValidateSelectedItem(ent);  // for every class, though only the host's drops anything
+    if (const gitem_t* item = SelectedItem(ent, "No item to drop.\n"); item && CheckDroppable(ent, item)) {
         item->drop(ent, item);
     }
 }

@@ -144,7 +144,7 @@ arena_link_t* CreateGenMenu(const char* title) {
 
 void AddMenuItem(arena_link_t* menu, const char* itemtext, const char* valuetext, int value, menu_select_fn* select,
                  int color) {
-    menu_item_t* item = NewInLevel(menu_item_t{itemtext, valuetext, value, select, color});
+    menu_item_t* item = NewInLevel(menu_item_t{itemtext, valuetext, value, 0, select, color});
     add_to_queue(NewInLevel(arena_link_t{.it = item}), HeadOf(menu));
 }
 

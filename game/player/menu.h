@@ -16,6 +16,7 @@ struct menu_item_t {
     const char* itemtext;
     const char* valuetext;  // may be null
     int itemvalue;
+    float itemvalue2;            // the menus' own, which the drawing never reads
     menu_select_fn* ItemSelect;  // the cursor skips a line without one
     int color;
 };

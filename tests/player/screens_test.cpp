@@ -50,6 +50,31 @@ TEST_F(StatusValues, PowerArmorTakesTurnsWithArmorUntilItsCellsRunOut) {
     EXPECT_EQ(TimesHeard("misc/power2.wav"), 1);
 }
 
+class ChaseCamera : public PlayerTest {};
+
+TEST_F(ChaseCamera, LooksDownNoSteeperThanItsLimitAndWatchesADeathFromTheFloor) {
+    Start(Deathmatch());
+    edict_t* watcher = Connect("\\spectator\\1");
+    edict_t* player = JoinAt({0, 0, 24});
+    edict_t* killer = JoinAt({0, 200, 24});
+    Frames(2);
+    Face(player, 0, 89);
+    Input(watcher, {.attack = true});
+    Frames();
+    Input(watcher, {});
+    Frames();
+
+    // 30 back from the eyes along a view pitched 56 down, then 2 forward again.
+    EXPECT_TRUE(Near(watcher->s.origin, {-15.66f, 0, 69.21f}, 0.3f));
+    EXPECT_EQ(watcher->client->ps.viewangles, player->client->v_angle);
+    EXPECT_EQ(watcher->client->ps.pmove.pm_type, PM_FREEZE);
+
+    Slay(player, killer);
+    Frames();
+    EXPECT_EQ(watcher->client->ps.pmove.pm_type, PM_DEAD);
+    EXPECT_TRUE(Near(watcher->client->ps.viewangles, {-15, 90, 40}));
+}
+
 class Scoreboard : public PlayerTest {};
 
 TEST_F(Scoreboard, RanksPlayersAndMarksTheViewerAndHisKiller) {
