@@ -94,6 +94,52 @@ TEST_F(Classes, ArriveWithTheirOwnEffect) {
     EXPECT_FALSE(splash->inuse);
 }
 
+TEST_F(Classes, ShowTheFirstPowerupInTheirGenerationsOrder) {
+    const struct {
+        player_class_t player_class;
+        float gclient_t::*timer;
+        entflags_t flags;
+        const char* image;
+    } cases[] = {
+        {CLASS_HASK, &gclient_t::invincible_framenum, ENTFLAG_INVISIBLE, "ulk2/p_invis"},
+        {CLASS_HASK, &gclient_t::breather_framenum, ENTFLAG_BERSERK, "ulk2/p_suit"},
+        {CLASS_HASK, nullptr, ENTFLAG_BERSERK, "ulk2/p_berserk"},
+        {CLASS_ZW, &gclient_t::quad_framenum, ENTFLAG_INVISIBLE, "ulk3/p_quad"},
+        {CLASS_ZW, &gclient_t::enviro_framenum, ENTFLAG_GODMODE, "ulk3/p_god"},
+        {CLASS_BRIK, &gclient_t::invis_framenum, ENTFLAG_NONE, "ulk1/p_mega"},
+        {CLASS_BRIK, &gclient_t::enviro_framenum, ENTFLAG_NONE, "ulk2/p_suit"},
+    };
+    for (const auto& c : cases) {
+        Start(Deathmatch());
+        edict_t* player = Join(c.player_class);
+        if (c.timer) {
+            player->client->*c.timer = level.framenum + 100.0f;
+        }
+        player->flags |= c.flags;
+        Frames(2);
+        EXPECT_EQ(Picture(player, HUDSTAT_SELECTED_ICON), c.image) << c.player_class;
+    }
+}
+
+TEST_F(Classes, ShowAmmunitionAndTheWeaponInTheirOwnWays) {
+    const std::pair<player_class_t, int> cases[] = {{CLASS_BRIK, 7}, {CLASS_HASK, 0}, {CLASS_ZW, 7}};
+    for (const auto& [player_class, shown] : cases) {
+        Start(Deathmatch());
+        edict_t* player = Join(player_class);
+        player->client->pers.inventory[ITEM_SLUGS] = 7;
+        player->client->ammo_index = ITEM_SLUGS;
+        Command(player, "chasecam");
+        Frames();
+        EXPECT_EQ(Stat(player, HUDSTAT_AMMO_ICON), 0);
+        EXPECT_EQ(Stat(player, HUDSTAT_AMMO), shown) << player_class;
+        EXPECT_EQ(Picture(player, HUDSTAT_HELP_ICON), player->client->pers.weapon->icon);
+
+        Slay(player, World());
+        Frames();
+        EXPECT_EQ(Stat(player, HUDSTAT_SELECTED_ICON), 0);
+    }
+}
+
 class UseKey : public PlayerTest {};
 
 TEST_F(UseKey, PressesButtonsForALivingDivarOrZodiz) {
