@@ -343,4 +343,12 @@ TEST_F(Trail, FollowsAPlayerRoundCornersAndSurvivesALoad) {
     EXPECT_EQ(PlayerTrail_PickNext(hunter), nullptr);
 }
 
+TEST_F(Trail, PointsEachSpotAwayFromTheOneBefore) {
+    Start(SinglePlayer());
+    PlayerTrail_Add({0, 100, 24});  // the spot before is still at the origin
+    EXPECT_EQ(PlayerTrail_LastSpot()->s.angles[YAW], 90);
+    PlayerTrail_Add({-100, 100, 24});
+    EXPECT_EQ(PlayerTrail_LastSpot()->s.angles[YAW], 180);
+}
+
 }  // namespace
