@@ -23,9 +23,11 @@ TEST_F(Actor, NeedsANameAndATarget) {
 TEST_F(Actor, WalksHisMarkersSpeakingFiringAndJumping) {
     Room room;
     room.Add(Marker("first", 100).Key("message", "100% clear").Key("pathtarget", "prize").Key("target", "second"));
-    room.Add(Marker("second", 200).Key("spawnflags", 1 + 2).Key("pathtarget", "prize"));
+    // Shooting is left to the map, so the last marker neither turns him on its path target nor fires it.
+    room.Add(Marker("second", 200).Key("spawnflags", 1 + 2 + 4).Key("pathtarget", "spare"));
     room.Add(Entity("target_secret").Key("targetname", "prize"))
-        .Add(Entity("target_secret").Key("targetname", "prize"));
+        .Add(Entity("target_secret").Key("targetname", "prize"))
+        .Add(Entity("target_secret").Key("targetname", "spare"));
     edict_t* actor = StartActor(room);
     const edict_t* player = JoinVictim({-500, 0, 24});
     Frames(20);
@@ -40,6 +42,8 @@ TEST_F(Actor, WalksHisMarkersSpeakingFiringAndJumping) {
 
     FramesUntil([&] { return Heard("player/male/jump1.wav"); });
     EXPECT_EQ(actor->velocity, (vec3_t{200, 0, 200}));
+    EXPECT_EQ(actor->enemy, nullptr);
+    EXPECT_EQ(level.found_secrets, 2);
 }
 
 TEST_F(Actor, ABrutalAttackGoesOnUntilNothingIsLeft) {

@@ -1,5 +1,6 @@
 // What sets each of the host game's monsters apart.
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 
 #include "tests/monsters/monster_test.h"
@@ -454,6 +455,47 @@ TEST_F(HostMonsters, HeavyweightsLetSomeBlowsPassWithoutFlinching) {
     Frames(10);
     Hurt(tank, 100);
     EXPECT_EQ(AnimationOf(tank), 206);
+}
+
+// A volley goes on only while the enemy keeps its distance; one that comes close is slashed at instead.
+TEST_F(HostMonsters, AChickEndsItsVolleyWhenItsEnemyComesClose) {
+    for (int i = 0; i < 10; i++) {
+        edict_t* chick = StartWith(Monster("monster_chick"));
+        edict_t* player = JoinVictim({400, 0, 24});
+        std::srand(i + 2);
+        BeginAttack(chick, player, 0);
+        FramesUntil([&] { return chick->s.frame == 20; }, 30);
+        player->s.origin = chick->s.origin + vec3_t{60, 0, 0};
+        gi.linkentity(player);
+        FramesUntil([&] { return chick->s.frame > 26 || chick->s.frame < 20; }, 10);
+        ASSERT_EQ(chick->s.frame, 27);
+    }
+}
+
+// The zap needs no sight of the enemy: once begun, it finds him wherever he has gone.
+TEST_F(HostMonsters, AFloatersZapFindsItsEnemyAnywhere) {
+    edict_t* floater = StartWith(Monster("monster_floater"));
+    edict_t* player = JoinVictim({60, 0, 24});
+    floater->enemy = player;
+    for (int tries = 0; tries < 100 && AnimationOf(floater) != 70; tries++) {
+        floater->monsterinfo.melee(floater);
+    }
+    ASSERT_EQ(AnimationOf(floater), 70);
+    FramesUntil([&] { return floater->s.frame == 76; }, 10);
+    player->s.origin = {-900, 500, 24};
+    gi.linkentity(player);
+    const int health = player->health;
+    FramesUntil([&] { return floater->s.frame == 79; }, 5);
+    EXPECT_THAT(health - player->health, testing::AllOf(testing::Ge(5), testing::Le(10)));
+}
+
+TEST_F(HostMonsters, ABoss2CloseByAlwaysUsesItsMachineGuns) {
+    edict_t* boss = StartWith(Monster("monster_boss2"));
+    boss->enemy = JoinVictim({120, 0, 50});
+    for (int i = 0; i < 50; i++) {
+        boss->monsterinfo.attack(boss);
+        ASSERT_EQ(AnimationOf(boss), 70);
+    }
 }
 
 // One map gives a flyer a target where it means a name; only that flyer there is put right.
