@@ -270,6 +270,30 @@ TEST_F(HostMonsters, ThrownUpwardTheyTumble) {
     EXPECT_EQ(AnimationOf(soldier), 80);
 }
 
+// The chain gun aims where its target was a fifth of a second before, so one that keeps running is missed.
+TEST_F(HostMonsters, AGunnersChainGunLagsBehindARunningTarget) {
+    for (const float speed : {0.0f, 500.0f}) {
+        SCOPED_TRACE(speed);
+        edict_t* gunner = StartWith(Monster("monster_gunner"));
+        edict_t* player = JoinVictim({400, 0, 24});
+        BeginAttack(gunner, player, 137);
+        const int health = player->health;
+        const vec3_t where = player->s.origin;
+        for (int i = 0; i < 15; i++) {
+            player->s.origin = where;
+            player->velocity = {0, speed, 0};
+            gi.linkentity(player);
+            Frames();
+        }
+        ASSERT_EQ(MuzzleFlashes(gunner).size(), 8u);
+        if (speed == 0) {
+            EXPECT_LT(player->health, health);
+        } else {
+            EXPECT_EQ(player->health, health);
+        }
+    }
+}
+
 // Above normal skill a gunner who ducks may leave a grenade behind as he goes down.
 TEST_F(HostMonsters, AGunnerMayDropAGrenadeAsHeDucksOnlyAboveNormal) {
     for (const int skill : {1, 2}) {
