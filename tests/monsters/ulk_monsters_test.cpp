@@ -64,6 +64,37 @@ TEST_F(UlkMonsters, SoldiersOpenFireAtSightAboveTheEasiestSkill) {
     }
 }
 
+// Above the easiest skill a generation-1 boss opens fire at sight, unless the enemy is far off or was only heard.
+TEST_F(UlkMonsters, ABossOpensFireAtWhatItSeesWithinMidRange) {
+    const struct {
+        const char* monster;
+        int attack;  // its first frame
+    } bosses[] = {{"monster_ulk1_bd19", 14}, {"monster_ulk1_commander", 5}, {"monster_ulk1_general", 7}};
+    const struct {
+        int skill_level;
+        float distance;
+        bool heard, fires;
+    } cases[] = {{1, 300, false, true},
+                 {3, 990, false, true},
+                 {0, 300, false, false},
+                 {1, 1010, false, false},
+                 {1, 300, true, false}};
+    for (const auto& boss : bosses) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << boss.monster << " at skill " << c.skill_level << ", " << c.distance
+                                            << " away" << (c.heard ? ", heard" : ""));
+            Begin(Room().Add(Monster(boss.monster, -600)), c.distance - 600, AtSkill(c.skill_level));
+            edict_t* monster = The(boss.monster);
+            monster->enemy = player;
+            if (c.heard) {
+                monster->monsterinfo.aiflags |= AIFLAG_CHASE_SOUND;
+            }
+            monster->monsterinfo.sight(monster, player);
+            EXPECT_EQ(AnimationOf(monster) == boss.attack, c.fires);
+        }
+    }
+}
+
 // A boss's chaingun lets go when its enemy is gone; a machine gun fires on straight ahead until the time is up.
 TEST_F(UlkMonsters, ABurstHoldsItsFrameUntilTheTimeIsUp) {
     const struct {
