@@ -404,6 +404,7 @@ class Super : public UlkTest {
 protected:
     static constexpr char SUPER[] = "monster_ulk2_super";
     static constexpr char ROCKET[] = "ulk2weapons/rocket.wav";
+    static constexpr char SIGHT[] = "ulk2monster/super/sight.wav";
     static constexpr int FIRST_SALUTE_FRAME = 77;
 };
 
@@ -416,6 +417,29 @@ TEST_F(Super, PausesAfterThreeRockets) {
     }
     EXPECT_THAT(gaps, testing::ElementsAre(2, 11, 11, Ge(30)));
     EXPECT_GT(DamageTaken(), 100);
+}
+
+// It cries out at every hit outside a pain, but flinches, for 6 s, only at more than 30 damage once below 3000 health.
+TEST_F(Super, FlinchesOnlyAtAHardHitOnceItIsWorn) {
+    const struct {
+        int health, damage;
+        bool flinches;
+    } cases[] = {{4000, 1000, false}, {3030, 31, true}, {2900, 30, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.damage << " of " << c.health);
+        edict_t* super = Duel(SUPER, 900);
+        Freeze(super);
+        Forget();
+        super->health = c.health;
+        Hurt(super, c.damage);
+        EXPECT_EQ(AnimationOf(super) == 53, c.flinches);
+        EXPECT_EQ(TimesHeard(SIGHT), 1);
+        if (c.flinches) {
+            EXPECT_FLOAT_EQ(super->pain_debounce_time, level.time + 6);
+        }
+        Hurt(super, 100);
+        EXPECT_EQ(TimesHeard(SIGHT), c.flinches ? 1 : 2);
+    }
 }
 
 TEST_F(Super, StopsChargingWhenItsEnemyIsGone) {
