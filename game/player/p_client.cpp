@@ -26,7 +26,7 @@ namespace {
 constexpr int WIDEST_FOV = 160;
 
 // Null when the client may come in.
-const char* ConnectionRefusal(const char* userinfo) {
+const char* ConnectionRefusal(const edict_t* ent, const char* userinfo) {
     if (SV_FilterPacket(Info_ValueForKey(userinfo, "ip"))) {
         return "Banned.";
     }
@@ -36,7 +36,7 @@ const char* ConnectionRefusal(const char* userinfo) {
     if (!KnowsSpectatorPassword(userinfo)) {
         return "Spectator password required or incorrect.";
     }
-    return AreSidelinesFull() ? "Server spectator limit is full." : nullptr;
+    return AreSidelinesFull(ent) ? "Server spectator limit is full." : nullptr;
 }
 
 void AttachClient(edict_t* ent) {
@@ -117,7 +117,7 @@ void ResumeSavedClient(gclient_t* client) {
 }  // namespace
 
 qboolean ClientConnect(edict_t* ent, char* userinfo) {
-    if (const char* refusal = ConnectionRefusal(userinfo)) {
+    if (const char* refusal = ConnectionRefusal(ent, userinfo)) {
         Info_SetValueForKey(userinfo, "rejmsg", refusal);
         return false;
     }

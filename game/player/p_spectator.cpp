@@ -17,14 +17,15 @@ bool Unlocks(const cvar_t* lock, std::string_view attempt) {
 }
 
 // Null when the wish can be granted.
-const char* RoleRefusal(const client_persistant_t& pers) {
+const char* RoleRefusal(const edict_t* ent) {
+    const client_persistant_t& pers = ent->client->pers;
     if (!pers.spectator) {
         return KnowsPlayerPassword(pers.userinfo) ? nullptr : "Password incorrect.\n";
     }
     if (!KnowsSpectatorPassword(pers.userinfo)) {
         return "Spectator password incorrect.\n";
     }
-    return AreSidelinesFull() ? "Server spectator limit is full." : nullptr;
+    return AreSidelinesFull(ent) ? "Server spectator limit is full." : nullptr;
 }
 
 }  // namespace
@@ -42,17 +43,17 @@ bool KnowsSpectatorPassword(std::string_view userinfo) {
     return Unlocks(spectator_password, Info_ValueForKey(userinfo, "spectator"));
 }
 
-bool AreSidelinesFull() {
+bool AreSidelinesFull(const edict_t* newcomer) {
     int spectators = 0;
     for (const edict_t* player : ClientsInUse()) {
-        spectators += player->client->pers.spectator != 0;
+        spectators += player != newcomer && player->client->pers.spectator;
     }
     return static_cast<float>(spectators) >= maxspectators->value;
 }
 
 bool GrantOtherRole(edict_t* ent) {
     gclient_t* client = ent->client;
-    const char* refusal = RoleRefusal(client->pers);
+    const char* refusal = RoleRefusal(ent);
     if (!refusal) {
         client->resp.spectator = client->pers.spectator;
         return true;

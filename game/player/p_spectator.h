@@ -8,7 +8,8 @@
 bool WantsToWatch(std::string_view userinfo);
 bool KnowsPlayerPassword(std::string_view userinfo);
 bool KnowsSpectatorPassword(std::string_view userinfo);
-bool AreSidelinesFull();
+// The newcomer does not take a seat from himself, whether he connects or comes over from the game.
+bool AreSidelinesFull(const edict_t* newcomer);
 
 inline bool WantsOtherRole(const gclient_t* client) {
     return client->pers.spectator != client->resp.spectator;

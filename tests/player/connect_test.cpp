@@ -171,6 +171,23 @@ TEST_F(Spectating, NeedsTheSpectatorPasswordToLeaveTheGame) {
     EXPECT_TRUE(player->client->resp.spectator);
 }
 
+TEST_F(Spectating, FindsASeatUntilTheLimitIsReached) {
+    Start(Deathmatch().Set("maxspectators", 1));
+    edict_t* first = Join();
+    edict_t* second = Join();
+    Userinfo(first, "\\spectator\\1");
+    Frames(60);
+    EXPECT_TRUE(first->client->resp.spectator);
+
+    Userinfo(second, "\\spectator\\1");
+    Frames(60);
+    EXPECT_FALSE(second->client->resp.spectator);
+    EXPECT_THAT(TextTo(second), HasSubstr("Server spectator limit is full."));
+    EXPECT_THAT(TextsSent(second, SVCMSG_STUFFTEXT), testing::Contains("spectator 0\n"));
+    EXPECT_EQ(Connect("\\spectator\\1"), nullptr);
+    EXPECT_EQ(Refusal(), "Server spectator limit is full.");
+}
+
 TEST_F(Spectating, IsNoWayIntoTheBodyOfASavedPlayer) {
     Start(Deathmatch().Set("maxspectators", 1));
     Join();
