@@ -35,6 +35,15 @@ TEST_F(Spawning, RefusesLimitsThatTheArraysCannotHold) {
     }
 }
 
+TEST_F(Spawning, SizesTheArraysByTheWholePartOfTheLimits) {
+    Start(Deathmatch().Set("maxclients", "3.7").Set("maxentities", "100.9"));
+    EXPECT_EQ(game.maxclients, 3);
+    EXPECT_EQ(game.maxentities, 100);
+    EXPECT_EQ(globals.max_edicts, 100);
+    EXPECT_EQ(Engine().MaxClients(), 3);
+    EXPECT_THAT(ConsoleText(), testing::StartsWith("==== InitDYX ====\n"));
+}
+
 TEST_F(Spawning, BrokenTextIsFatal) {
     EXPECT_EQ(ErrorOfText("{ classname worldspawn } oops"), "ED_LoadFromFile: found oops when expecting {");
     EXPECT_EQ(ErrorOfText("{ classname worldspawn"), "ED_ParseEntity: EOF without closing brace");
@@ -259,6 +268,19 @@ TEST_F(Entities, AUserRemovedByOneOfItsTargetsFiresNoMore) {
     edict_t* player = Join();
     G_UseTargets(Named("user"), player);
     EXPECT_THAT(ConsoleText(), HasSubstr("entity was removed while using targets\n"));
+    EXPECT_THAT(CenterTextsTo(player), testing::IsEmpty());
+}
+
+TEST_F(Entities, AUserThatKillsItselfFiresNoTargets) {
+    Start(SinglePlayer(),
+          Room()
+              .Add(Entity("trigger_relay").Key("targetname", "user").Key("killtarget", "user").Key("target", "next"))
+              .Add(Entity("trigger_relay").Key("targetname", "next").Key("message", "too late")));
+    edict_t* player = Join();
+    edict_t* user = Named("user");
+    G_UseTargets(user, player);
+    EXPECT_FALSE(user->inuse);
+    EXPECT_THAT(ConsoleText(), HasSubstr("entity was removed while using killtargets\n"));
     EXPECT_THAT(CenterTextsTo(player), testing::IsEmpty());
 }
 
