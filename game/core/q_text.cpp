@@ -41,11 +41,14 @@ size_t FormatText(char* dest, size_t size, const char* format, va_list args) {
     return length;
 }
 
+// Formatted apart from dest first, so that dest may also be one of the arguments.
 void Com_sprintf(char* dest, size_t size, const char* format, ...) {
+    static char scratch[65536];
     va_list args;
     va_start(args, format);
-    FormatText(dest, size, format, args);
+    const size_t length = FormatText(scratch, sizeof scratch, format, args);
     va_end(args);
+    CopyText(dest, size, {scratch, length});
 }
 
 text_t<1024> va(const char* format, ...) {

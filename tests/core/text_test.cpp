@@ -35,6 +35,9 @@ TEST(Text, IsCutToItsBuffer) {
     char small[8];
     Com_sprintf(small, sizeof small, "%s", "twenty characters ...");
     EXPECT_STREQ(small, "twenty ");
+    char name[16] = "abc";
+    Com_sprintf(name, sizeof name, "[%s]%s", name, name);
+    EXPECT_STREQ(name, "[abc]abc");
     EXPECT_EQ(va("%2000d", 1).size(), 1023u);
 
     text_t<8> text("abcd");
