@@ -147,6 +147,10 @@ const void* save_reader_t::ReadField(const field_t& field, intptr_t number) {
     case F_EDICT:
         return Element(field, g_edicts, game.maxentities, number);
     case F_ITEM:
+        // The first row is empty: the game never points at it, and its callbacks are null.
+        if (number == ITEM_NONE) {
+            FailDamaged(field.name);
+        }
         return Element(field, itemlist, ITEM_COUNT, number);
     case F_CLIENT:
         return Element(field, game.clients, game.maxclients, number);

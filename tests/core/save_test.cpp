@@ -191,6 +191,7 @@ TEST_F(Saves, DamageIsRefusedByName) {
         {LEVEL_FILE, WORLD_AT - 4, BytesOf(32), "bad entity number"},
         {LEVEL_FILE, in_world(ent.classname), BytesOf<intptr_t>(-5), "bad classname"},
         {LEVEL_FILE, in_world(ent.enemy), BytesOf<intptr_t>(32), "bad enemy"},
+        {LEVEL_FILE, in_world(ent.item), BytesOf<intptr_t>(ITEM_NONE), "bad item"},
         {LEVEL_FILE, in_world(ent.think), BytesOf<intptr_t>(0x401000), "bad think"},
         {LEVEL_FILE, in_world(ent.touch), BytesOf(id_of_a_think), "bad touch"},
         {LEVEL_FILE, in_world(ent.teamchain), BytesOf<intptr_t>(0), "bad chain"},
