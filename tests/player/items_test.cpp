@@ -179,6 +179,19 @@ TEST_F(Items, ArmourIsMergedOrChangedByClass) {
     }
 }
 
+TEST_F(Items, TheWornArmourIsTheFirstHeldInTheHostGenerationsOrder) {
+    Lay(SinglePlayer(), CLASS_ZW, {});
+    Held(ITEM_ARMOR_SHARD) = Held(ITEM_ULK2_ARMOR_S) = Held(ITEM_ULK1_CROWN) = Held(ITEM_POWER_SHIELD) = 5;
+    EXPECT_EQ(ArmorIndex(player), ITEM_NONE);
+    Held(ITEM_ULK1_ARMOR_B) = 5;
+    EXPECT_EQ(ArmorIndex(player), ITEM_ULK1_ARMOR_B);
+    Held(ITEM_ULK3_ARMOR_R) = 5;
+    EXPECT_EQ(ArmorIndex(player), ITEM_ULK3_ARMOR_R);
+    Held(ITEM_ARMOR_JACKET) = 5;
+    EXPECT_EQ(ArmorIndex(player), ITEM_ARMOR_JACKET);
+    EXPECT_EQ(ArmorIndex(G_Spawn()), ITEM_NONE);
+}
+
 TEST_F(Items, HealthHasItsLimitsByClassAndMegaHealthWearsOff) {
     const struct {
         player_class_t player_class;
@@ -343,6 +356,32 @@ TEST_F(Items, PrecacheTheFilesTheirRowNamesByTheirEnding) {
 
     row.precaches = "dyx/test.wav  dyx/more.wav";
     EXPECT_EQ(FatalErrorOf([&] { PrecacheItem(&row); }), "PrecacheItem: item_quad has bad precache string");
+}
+
+// Every row's own files load, a weapon brings its ammunition's, and an unknown ending or a trailing blank is no error.
+TEST_F(Items, EveryRowPrecachesWithTheAmmunitionItFires) {
+    Start(SinglePlayer());
+    const host::ResourceTable& images = Engine().images;
+    const host::ResourceTable& sounds = Engine().sounds;
+    const auto has = [](const host::ResourceTable& table, std::string_view name) {
+        for (int index = 1; index < table.End(); index++) {
+            if (table.Name(index) == name) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_FALSE(has(images, "a_slugs"));
+    PrecacheItem(&itemlist[ITEM_RAILGUN]);
+    EXPECT_TRUE(has(images, "a_slugs"));
+
+    PrecacheItem(nullptr);
+    for (const gitem_t& row : itemlist) {
+        PrecacheItem(&row);
+    }
+    EXPECT_TRUE(has(sounds, "weapons/chngnd1a.wav"));
+    EXPECT_FALSE(has(sounds, "weapons/machgf3b.wav`"));
+    EXPECT_TRUE(has(sounds, "ulk3weapons/lightning/lstart.wav"));
 }
 
 TEST_F(Items, FireTheirTargetsOnceEvenWhenRefusedAndMayBeRemovedByThem) {

@@ -64,4 +64,24 @@ TEST_F(Gibs, AFlagGoesHomeWhereAnythingElseExplodes) {
     FramesUntil([&] { return !crate->inuse; }, 30);
 }
 
+TEST_F(Gibs, ATechIsMovedInCaptureTheFlagAndAFlagExplodesOutsideIt) {
+    Start(CaptureTheFlag());
+    FramesUntil([&] { return Find("item_tech1"); }, 30);
+    Forget();
+    BecomeExplosion1(The("item_tech1"));
+    Frames();
+    EXPECT_EQ(Count("item_tech1"), 1);
+    EXPECT_TRUE(TempEntities(TE_EXPLOSION1).empty());
+
+    Start(Deathmatch());
+    const edict_t* player = Join();
+    Frames(3);
+    edict_t* flag = Body();
+    flag->classname = "item_flag_team1";
+    Forget();
+    BecomeExplosion1(flag);
+    EXPECT_EQ(TempEntities(TE_EXPLOSION1).size(), 1u);
+    EXPECT_EQ(TextTo(player), "");
+}
+
 }  // namespace
