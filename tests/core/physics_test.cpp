@@ -131,6 +131,25 @@ TEST_F(Physics, ASteppingEntitySlidesAlongAWall) {
     EXPECT_TRUE(Near(ent->velocity, {0, 100, -80}));
 }
 
+TEST_F(Physics, FlyersAndSwimmersLoseUpAndDownSpeedWithoutFalling) {
+    const struct {
+        entflags_t flag;
+        int waterlevel;
+        float speed, after;
+    } cases[] = {
+        {ENTFLAG_FLIES, 0, 50, 30},   {ENTFLAG_FLIES, 0, -200, -160}, {ENTFLAG_SWIMS, 3, 50, 20},
+        {ENTFLAG_SWIMS, 2, 200, 160}, {ENTFLAG_SWIMS, 1, -40, -30},   {ENTFLAG_SWIMS, 3, 20, 0},
+    };
+    for (const auto& c : cases) {
+        Start(SinglePlayer());
+        edict_t* ent = Cube(MOVETYPE_STEP, {0, 0, 200}, {0, 0, c.speed});
+        ent->flags |= c.flag;
+        ent->waterlevel = c.waterlevel;
+        Frames();
+        EXPECT_NEAR(ent->velocity.z, c.after, 0.01) << c.speed << " " << c.waterlevel;
+    }
+}
+
 TEST_F(Physics, OnlyTheDeadSlideOffALedgeWithoutFriction) {
     const struct {
         vec3_t origin;
