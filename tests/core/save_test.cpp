@@ -144,6 +144,19 @@ TEST_F(Saves, TheEntityArrayHasTheSizeThatTheFileGives) {
     EXPECT_FALSE(g_edicts[31].inuse);
 }
 
+TEST_F(Saves, ALoadedLevelHoldsOnlyItsOwnEntitiesAndWaitsForItsClients) {
+    SaveSmallGame();
+    const int saved_count = globals.num_edicts;
+    edict_t* extra = G_Spawn();
+    ASSERT_GT(globals.num_edicts, saved_count);
+
+    ReadLevel(LEVEL_FILE.c_str());
+    EXPECT_EQ(globals.num_edicts, saved_count);
+    EXPECT_FALSE(extra->inuse);
+    EXPECT_EQ(g_edicts[1].client, &game.clients[0]);
+    EXPECT_FALSE(game.clients[0].pers.connected);
+}
+
 TEST_F(Saves, EveryTruncationIsRefused) {
     SaveSmallGame();
     for (const auto& [path, read] : {std::pair(LEVEL_FILE, &ReadLevel), std::pair(GAME_FILE, &ReadGame)}) {
