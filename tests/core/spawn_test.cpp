@@ -92,13 +92,19 @@ TEST_F(Spawning, FiltersBySkillOrByDeathmatch) {
     const struct {
         Mode mode;
         int dropped;
+        const char* skill;  // as written back, when it was out of place
     } cases[] = {
-        {SinglePlayer().Set("skill", -4), 0x100}, {SinglePlayer().Set("skill", 1.7), 0x200},
-        {Coop().Set("skill", 2), 0x400},          {SinglePlayer().Set("skill", 9), 0x400},
-        {Deathmatch().Set("skill", 0), 0x800},
+        {SinglePlayer().Set("skill", -4), 0x100, "0.000000"},
+        {SinglePlayer().Set("skill", 1.7), 0x200, "1.000000"},
+        {Coop().Set("skill", 2), 0x400, nullptr},
+        {SinglePlayer().Set("skill", 9), 0x400, "3.000000"},
+        {Deathmatch().Set("skill", 0), 0x800, nullptr},
     };
     for (const auto& c : cases) {
         Start(c.mode, room);
+        if (c.skill) {
+            EXPECT_EQ(Cvar("skill"), c.skill);
+        }
         EXPECT_THAT(ConsoleText(), HasSubstr("1 entities inhibited\n"));
         EXPECT_EQ(Count("info_notnull"), 3);
         for (const edict_t* ent : FindAll("info_notnull")) {
