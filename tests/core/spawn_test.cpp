@@ -159,6 +159,24 @@ TEST_F(Spawning, ChainsTeamsInSlotOrder) {
     EXPECT_EQ(ents[0]->teamchain, ents[3]);
 }
 
+TEST_F(Spawning, TheWorldNamesTheLevelAndItsGeneration) {
+    Start(Deathmatch().Set("maxclients", 5),
+          Room().Key("message", "The Hub").Key("style", 2).Key("nextmap", "after").Key("sounds", 3));
+    EXPECT_EQ(Configstring(CONFIGSTR_LEVEL_NAME), "The Hub");
+    EXPECT_STREQ(level.level_name, "The Hub");
+    EXPECT_EQ(level.game, GENERATION_ULK2);
+    EXPECT_STREQ(level.nextmap, "after");
+    EXPECT_EQ(Configstring(CONFIGSTR_MAXCLIENTS), "5");
+    EXPECT_EQ(Configstring(CONFIGSTR_CD_TRACK), "3");
+    EXPECT_EQ(Configstring(CONFIGSTR_LIGHTSTYLES + 63), "a");
+
+    Start(SinglePlayer());
+    EXPECT_EQ(Configstring(CONFIGSTR_LEVEL_NAME), "");
+    EXPECT_EQ(level.level_name, MapName());
+    EXPECT_EQ(level.game, GENERATION_ULK4);
+    EXPECT_STREQ(level.nextmap, "");
+}
+
 TEST_F(Spawning, AForcedClassBringsItsSkyToOtherGenerations) {
     const struct {
         int dyxflags, style;
