@@ -1,6 +1,7 @@
 #include "bots/bot_movement.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "bots/bot_debug.h"
 #include "bots/bot_goals.h"
@@ -22,8 +23,8 @@ constexpr float AIR_SPEED = 360;
 constexpr float CLIMB_SPEED = 320;
 constexpr float CLIMB_OFF_SPEED = 200;
 
-// By skill: the width of the square around the enemy in which the aim falls.
-constexpr float AIM_SCATTER[] = {100, 60, 20, 0};
+// By skill: the width of the square around the enemy in which the aim falls. The best aim draws no chance.
+constexpr float AIM_SCATTER[] = {100, 60, 20};
 
 void Steer(edict_t* self, usercmd_t& cmd, int16_t speed) {
     BotMove_ChangeBotAngle(self);
@@ -221,8 +222,10 @@ void BotMove_Attack(edict_t* self, usercmd_t& cmd) {
     cmd.buttons = USERBUTTON_ATTACK;
 
     vec3_t aim = self->enemy->s.origin;
-    aim.x += (frandom() - 0.5f) * AIM_SCATTER[skill_level];
-    aim.y += (frandom() - 0.5f) * AIM_SCATTER[skill_level];
+    if (skill_level < std::ssize(AIM_SCATTER)) {
+        aim.x += (frandom() - 0.5f) * AIM_SCATTER[skill_level];
+        aim.y += (frandom() - 0.5f) * AIM_SCATTER[skill_level];
+    }
     self->move_vector = aim - self->s.origin;
     self->s.angles = vectoangles(self->move_vector);
 }

@@ -1,4 +1,6 @@
 // The commands that a bot makes up.
+#include <cstdlib>
+
 #include "bots/bot_movement.h"
 #include "bots/bot_steer.h"
 #include "player/g_itemlist.h"
@@ -180,11 +182,24 @@ TEST_F(Movement, SkillSteadiesTheAimAndQuickensTheWeaving) {
         item_id_t weapon;
         float scatter;
         int sidestep;
-    } cases[] = {
-        {0, ITEM_BLASTER, 50, 100}, {2, ITEM_BLASTER, 10, 300}, {3, ITEM_BLASTER, 0, 400}, {1, ITEM_ULK1_KNIFE, 30, 0}};
+        int draws;  // of chance, for each think
+    } cases[] = {{0, ITEM_BLASTER, 50, 100, 3},
+                 {2, ITEM_BLASTER, 10, 300, 3},
+                 {3, ITEM_BLASTER, 0, 400, 1},
+                 {1, ITEM_ULK1_KNIFE, 30, 0, 2}};
     for (const auto& row : cases) {
         SetCvar("skill", row.skill);
         bot->client->pers.weapon = &itemlist[row.weapon];
+        std::srand(7);
+        usercmd_t once = {};
+        BotMove_Attack(bot, once);
+        const int after = std::rand();
+        std::srand(7);
+        for (int i = 0; i < row.draws; i++) {
+            std::rand();
+        }
+        EXPECT_EQ(after, std::rand()) << row.skill << ": not " << row.draws << " draws";
+
         float scatter = 0;
         int sidestep = 0;
         for (int i = 0; i < 300; i++) {
