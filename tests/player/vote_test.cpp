@@ -73,6 +73,18 @@ TEST_F(Votes, AreRepeatedUntilTheyTimeOut) {
     EXPECT_EQ(TextTo(players[1]), expected + "The vote timed out.\n");
 }
 
+TEST_F(Votes, WaitPastTheirTimeWhileNobodyIsThereToAnswer) {
+    StartWith(2, Deathmatch().Set("dedicated", 1));
+    Command(players[0], "warp next");
+    Disconnect(players[0]);
+    Disconnect(players[1]);
+    Forget();
+    Frames(1200);
+    EXPECT_EQ(Count("vote"), 1);
+    EXPECT_THAT(ConsoleText(), HasSubstr("No active players in the game.\n"));
+    EXPECT_THAT(ConsoleText(), testing::Not(HasSubstr("timed out")));
+}
+
 TEST_F(Votes, TakeOneAnswerFromEachPlayerAndNoneOnceTheyHaveEnded) {
     StartWith(2);
     EXPECT_EQ(Command(players[1], "yes"), "No Vote in progress.\n");
