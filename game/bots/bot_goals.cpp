@@ -32,17 +32,15 @@ int NodeOf(const edict_t* ent) {
     return BotNode_FindClosestReachableNode(ent, NODE_SPACING, NODETYPE_ANY);
 }
 
-// A goal weighs need times chance over hops. One that could not win even at the fewest hops is not looked for.
-template <class FindNode>
-void Weigh(goal_t& best, const edict_t* self, const edict_t* ent, float need, int fewest_hops, FindNode find_node) {
-    const float appeal = need * frandom();
-    if (appeal / static_cast<float>(fewest_hops) <= best.weight) {
+// A goal weighs need times chance over hops. What is out of reach or too near is given no chance at all.
+void Weigh(goal_t& best, const edict_t* self, const edict_t* ent, int node, float need, int fewest_hops) {
+    const int hops = BotNode_FindCost(self->current_node, node);
+    if (hops < fewest_hops) {
         return;
     }
-    const int node = find_node();
-    const int hops = BotNode_FindCost(self->current_node, node);
-    if (hops >= fewest_hops && appeal / static_cast<float>(hops) > best.weight) {
-        best = {appeal / static_cast<float>(hops), node, ent};
+    const float weight = need * frandom() / static_cast<float>(hops);
+    if (weight > best.weight) {
+        best = {weight, node, ent};
     }
 }
 
@@ -64,8 +62,7 @@ goal_t BestGoal(const edict_t* self) {
     goal_t best;
     for (const bot_item_t& record : BotItems()) {
         if (record.ent->solid != SOLID_NOT) {
-            Weigh(best, self, record.ent, LongRangeNeed(self, record.item), FEWEST_HOPS_TO_ITEM,
-                  [&] { return record.node; });
+            Weigh(best, self, record.ent, record.node, LongRangeNeed(self, record.item), FEWEST_HOPS_TO_ITEM);
         }
     }
     if (IsCoop()) {
@@ -73,7 +70,7 @@ goal_t BestGoal(const edict_t* self) {
     }
     for (const edict_t* player : BotPlayers()) {
         if (player != self) {
-            Weigh(best, self, player, NeedToHunt(player), FEWEST_HOPS_TO_PLAYER, [&] { return NodeOf(player); });
+            Weigh(best, self, player, NodeOf(player), NeedToHunt(player), FEWEST_HOPS_TO_PLAYER);
         }
     }
     return best;

@@ -1,4 +1,5 @@
 // What a bot wants, whom it fights, and with what.
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -184,6 +185,28 @@ TEST_F(Decisions, TheLongRangeGoalIsTheOtherFlagAndThenTheOwn) {
     Inventory(bot, ITEM_FLAG_TEAM2) = 1;
     EXPECT_EQ(goals(), std::set{RED_FLAG});
     EXPECT_EQ(bot->state, BOTSTATE_MOVE);
+}
+
+TEST_F(Decisions, OnlyAGoalWithARouteOfEnoughHopsIsGivenAChance) {
+    Start(Deathmatch(), Room()
+                            .Add(Entity("weapon_shotgun").At({0, 600, 24}))
+                            .Add(Entity("ammo_rockets").At({600, 0, 24}))
+                            .Add(Entity("weapon_hyperblaster").At({-600, 0, 24})));
+    edict_t* bot = BotAt({0, 0, 24});
+    JoinAt({0, -600, 24}, CLASS_ZV);
+    constexpr int ROCKETS = 2, HYPERBLASTER = 3;
+    const int start = AddNode({0, 0, 24});
+    Route(start, 1, ROCKETS);
+    Route(start, 2, HYPERBLASTER);
+
+    // Neither the shotgun nor the player can be reached, and the rockets are too near.
+    std::srand(7);
+    BotAI_PickLongRangeGoal(bot);
+    const int next_draw = std::rand();
+    std::srand(7);
+    std::rand();
+    EXPECT_EQ(next_draw, std::rand()) << "one draw, for the hyperblaster";
+    EXPECT_EQ(bot->goal_node, HYPERBLASTER);
 }
 
 TEST_F(Decisions, AStuckBotKillsItselfButNotInTheIntermission) {
