@@ -14,9 +14,10 @@ namespace {
 constexpr int IMPACT_DAMAGE = 200;
 constexpr int BURST_FRAMES = 5;
 
-// The burst spares the owner and whatever he cannot see.
+// The burst spares the owner and whatever he cannot see. A ball whose owner is gone sees for itself.
 bool IsExposed(const edict_t* targ, const edict_t* ball) {
-    return targ->takedamage && targ != ball->owner && CanDamage(targ, ball->owner);
+    const edict_t* eye = ball->owner ? ball->owner : ball;
+    return targ->takedamage && targ != ball->owner && CanDamage(targ, eye);
 }
 
 void DealBurstDamage(edict_t* ball) {
