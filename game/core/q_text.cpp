@@ -7,6 +7,9 @@ namespace {
 
 constexpr size_t MAX_TOKEN_LENGTH = 127;
 
+// Com_sprintf's longest text, before it is cut to its destination.
+constexpr size_t SPRINTF_SCRATCH_SIZE = 65536;
+
 bool IsBlank(char c) {
     return static_cast<unsigned char>(c) <= ' ';
 }
@@ -43,7 +46,7 @@ size_t FormatText(char* dest, size_t size, const char* format, va_list args) {
 
 // Formatted apart from dest first, so that dest may also be one of the arguments.
 void Com_sprintf(char* dest, size_t size, const char* format, ...) {
-    static char scratch[65536];
+    static char scratch[SPRINTF_SCRATCH_SIZE];
     va_list args;
     va_start(args, format);
     const size_t length = FormatText(scratch, sizeof scratch, format, args);

@@ -141,6 +141,11 @@ inline void HoldFrame(edict_t* self, bool hold) {
     }
 }
 
+// Holds the frame until `monsterinfo.pausetime`, whatever else happens meanwhile.
+inline void HoldUntilPause(edict_t* self) {
+    HoldFrame(self, level.time < self->monsterinfo.pausetime);
+}
+
 // Keeps monsters that start together from moving in step.
 inline void StartOnRandomFrame(edict_t* self) {
     if (const mmove_t* move = self->monsterinfo.currentmove) {

@@ -77,7 +77,7 @@ void DuckDown(edict_t* self) {
 }
 
 void DuckHold(edict_t* self) {
-    HoldFrame(self, level.time < self->monsterinfo.pausetime);
+    HoldUntilPause(self);
 }
 
 void DuckUp(edict_t* self) {

@@ -135,7 +135,7 @@ void soldier_fire(edict_t* self, pose_t pose) {
         FireMachineGun(self, start, aim, 2, flash);
         if (dying) {
             // His finger stays on the trigger, whoever it was that shot him.
-            HoldFrame(self, level.time < self->monsterinfo.pausetime);
+            HoldUntilPause(self);
         } else {
             ContinueBurst(self);
         }

@@ -33,7 +33,7 @@ void FirePistol(edict_t* self, const char* sound, int damage) {
 
 void SprayBurst(edict_t* self, int damage) {
     SprayBullet(self, damage);
-    HoldFrame(self, level.time < self->monsterinfo.pausetime);
+    HoldUntilPause(self);
 }
 
 void RefirePistol(edict_t* self) {

@@ -238,6 +238,7 @@ TEST_F(Paths, LetACornerRemoveTheMonsterAtIt) {
                               .Add(Entity("trigger_relay").Key("targetname", "end").Key("killtarget", "m")));
     FramesUntil([&] { return Count("monster_berserk") == 0; }, 50);
     Frames(5);
+    EXPECT_EQ(Count("monster_berserk"), 0);
 }
 
 }  // namespace
