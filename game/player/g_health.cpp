@@ -1,12 +1,12 @@
 #include "player/g_health.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/g_cvars.h"
 #include "core/g_utils.h"
 #include "core/q_math.h"
 #include "generations/g_dyxcvar.h"
-#include "generations/g_dyxitems.h"
 #include "generations/g_dyxtech.h"
 #include "player/g_itemlist.h"
 #include "player/g_items.h"
@@ -65,7 +65,29 @@ void animmegasphere(edict_t* ent) {
     ent->s.frame = ent->s.frame == 0 ? 1 : 0;
 }
 
+// Where a forced class sends a health item: the generation and size whose spawn function takes it over, or nowhere.
+struct health_redirect_t {
+    dyxflags_t flag;
+    int generation;  // 0: the item is removed
+    health_size_t size;
+};
+
+constexpr health_redirect_t ToAxe(health_size_t size) {
+    return {DYXFLAG_FORCE_AXE, GENERATION_ULK3, size};
+}
+constexpr health_redirect_t ToZodiz(health_size_t size) {
+    return {DYXFLAG_FORCE_ZODIZ, GENERATION_ULK2, size};
+}
+constexpr health_redirect_t ToDivar(health_size_t size) {
+    return {DYXFLAG_FORCE_DIVAR, GENERATION_ULK1, size};
+}
+constexpr health_redirect_t REMOVED_FOR_AXE = {DYXFLAG_FORCE_AXE, 0, SMALL};
+
+// Tested in their order: the first whose class is forced takes the item.
+using health_redirects_t = std::array<health_redirect_t, 3>;
+
 struct health_kind_t {
+    health_redirects_t forced;
     const char* model;
     int points;
     int style;
@@ -80,46 +102,63 @@ struct health_kind_t {
 // clang-format off
 constexpr health_kind_t HEALTH_KINDS[4][HEALTH_SIZES] = {
     {
-        {.model = "models/items/ulk1health/small/tris.md2", .points = 5, .sound = "ulk1items/health/small.wav"},
-        {.model = "models/items/ulk1health/medium/tris.md2", .points = 10, .sound = "ulk1items/health/medium.wav"},
-        {.model = "models/items/ulk1health/large/tris.md2", .points = 25, .sound = "ulk1items/health/large.wav"},
-        {.model = "models/items/ulk1powerups/megahealth/tris.md2", .points = 100, .style = HEALTHSTYLE_IGNORE_MAX,
+        {.forced = {ToZodiz(SMALL), ToAxe(MEDIUM)},
+         .model = "models/items/ulk1health/small/tris.md2", .points = 5, .sound = "ulk1items/health/small.wav"},
+        {.forced = {ToZodiz(MEDIUM), ToAxe(MEDIUM)},
+         .model = "models/items/ulk1health/medium/tris.md2", .points = 10, .sound = "ulk1items/health/medium.wav"},
+        {.forced = {ToZodiz(LARGE), ToAxe(LARGE)},
+         .model = "models/items/ulk1health/large/tris.md2", .points = 25, .sound = "ulk1items/health/large.wav"},
+        {.forced = {ToZodiz(MEGA), ToAxe(MEGA)},
+         .model = "models/items/ulk1powerups/megahealth/tris.md2", .points = 100, .style = HEALTHSTYLE_IGNORE_MAX,
          .sound = "ulk1items/powerups/megah.wav", .image = "ulk1/p_mega", .effects = EFFECT_ROTATE,
          .renderfx = RENDERFX_UNSHADED},
     },
     {
-        {.model = "models/items/ulk2health/small/tris.md2", .points = 1, .style = HEALTHSTYLE_IGNORE_MAX,
+        {.forced = {REMOVED_FOR_AXE, ToDivar(SMALL)},
+         .model = "models/items/ulk2health/small/tris.md2", .points = 1, .style = HEALTHSTYLE_IGNORE_MAX,
          .sound = "ulk2items/health/small.wav", .effects = EFFECT_ROTATE, .renderfx = RENDERFX_UNSHADED},
-        {.model = "models/items/ulk2health/medium/tris.md2", .points = 10, .sound = "ulk2items/health/medium.wav"},
-        {.model = "models/items/ulk2health/large/tris.md2", .points = 25, .sound = "ulk2items/health/large.wav"},
-        {.model = "models/items/ulk2powerups/megasphere/tris.md2", .points = 100, .style = HEALTHSTYLE_IGNORE_MAX,
+        {.forced = {ToAxe(MEDIUM), ToDivar(MEDIUM)},
+         .model = "models/items/ulk2health/medium/tris.md2", .points = 10, .sound = "ulk2items/health/medium.wav"},
+        {.forced = {ToAxe(LARGE), ToDivar(LARGE)},
+         .model = "models/items/ulk2health/large/tris.md2", .points = 25, .sound = "ulk2items/health/large.wav"},
+        {.forced = {ToAxe(MEGA), ToDivar(MEGA)},
+         .model = "models/items/ulk2powerups/megasphere/tris.md2", .points = 100, .style = HEALTHSTYLE_IGNORE_MAX,
          .sound = "ulk2items/powerups/megah.wav", .effects = EFFECT_ROTATE, .prethink = saved<animmegasphere>},
     },
     {
         {},  // generation 3 has no small health
-        {.model = "models/items/ulk3health/small/tris.md2", .points = 15, .sound = "ulk3items/health/small.wav"},
-        {.model = "models/items/ulk3health/large/tris.md2", .points = 25, .sound = "ulk3items/health/large.wav"},
-        {.model = "models/items/ulk3powerups/megahealth/tris.md2", .points = 100,
+        {.forced = {ToZodiz(MEDIUM), ToDivar(MEDIUM)},
+         .model = "models/items/ulk3health/small/tris.md2", .points = 15, .sound = "ulk3items/health/small.wav"},
+        {.forced = {ToZodiz(LARGE), ToDivar(LARGE)},
+         .model = "models/items/ulk3health/large/tris.md2", .points = 25, .sound = "ulk3items/health/large.wav"},
+        {.forced = {ToZodiz(MEGA), ToDivar(MEGA)},
+         .model = "models/items/ulk3powerups/megahealth/tris.md2", .points = 100,
          .style = HEALTHSTYLE_IGNORE_MAX | HEALTHSTYLE_TIMED, .sound = "ulk3items/powerups/megah.wav"},
     },
     {
-        {.model = "models/items/healing/stimpack/tris.md2", .style = HEALTHSTYLE_IGNORE_MAX,
+        {.forced = {REMOVED_FOR_AXE, ToZodiz(SMALL), ToDivar(SMALL)},
+         .model = "models/items/healing/stimpack/tris.md2", .style = HEALTHSTYLE_IGNORE_MAX,
          .sound = "items/s_health.wav"},
-        {.model = "models/items/healing/medium/tris.md2", .points = 15, .sound = "items/n_health.wav"},
-        {.model = "models/items/healing/large/tris.md2", .points = 25, .sound = "items/l_health.wav"},
-        {.model = "models/items/mega_h/tris.md2", .points = 100, .style = HEALTHSTYLE_IGNORE_MAX | HEALTHSTYLE_TIMED,
+        {.forced = {ToAxe(MEDIUM), ToZodiz(MEDIUM), ToDivar(MEDIUM)},
+         .model = "models/items/healing/medium/tris.md2", .points = 15, .sound = "items/n_health.wav"},
+        {.forced = {ToAxe(LARGE), ToZodiz(LARGE), ToDivar(LARGE)},
+         .model = "models/items/healing/large/tris.md2", .points = 25, .sound = "items/l_health.wav"},
+        {.forced = {ToAxe(MEGA), ToZodiz(MEGA), ToDivar(MEGA)},
+         .model = "models/items/mega_h/tris.md2", .points = 100, .style = HEALTHSTYLE_IGNORE_MAX | HEALTHSTYLE_TIMED,
          .sound = "items/m_health.wav"},
     },
 };
 // clang-format on
 
-int ForcedGenerationOr(int generation) {
-    for (const auto& [flag, forced] : FORCED_GENERATIONS) {
-        if (HasDyxFlag(flag)) {
-            return forced;
+// Where the item spawns: at the first redirection whose class is forced, else as placed. The spawn function taken
+// over spawns its own item and sends it on no further, or two forced classes would hand it back and forth for ever.
+health_redirect_t ForcedTarget(int generation, health_size_t size) {
+    for (const health_redirect_t& redirect : HEALTH_KINDS[generation - GENERATION_ULK1][size].forced) {
+        if (HasDyxFlag(redirect.flag)) {
+            return redirect;
         }
     }
-    return generation;
+    return {DYXFLAG_NONE, generation, size};
 }
 
 bool IsTunableBonus(int generation, health_size_t size) {
@@ -127,21 +166,16 @@ bool IsTunableBonus(int generation, health_size_t size) {
            (generation == GENERATION_ULK4 || (generation == GENERATION_ULK2 && IsOn(old_guys_same_health_bonus)));
 }
 
-void SpawnHealth(edict_t* self, int placed_generation, health_size_t size) {
-    const int generation = ForcedGenerationOr(placed_generation);
-
-    // Generation 1's smallest is real health and no bonus, so it survives in generation 3.
-    if (placed_generation == GENERATION_ULK1 && generation == GENERATION_ULK3 && size == SMALL) {
-        size = MEDIUM;
-    }
-    const health_kind_t& kind = HEALTH_KINDS[generation - GENERATION_ULK1][size];
-    if (!kind.model || (IsDeathmatch() && HasDmFlag(DMFLAG_NO_HEALTH))) {
+void SpawnHealth(edict_t* self, int placed_generation, health_size_t placed_size) {
+    const health_redirect_t spawned = ForcedTarget(placed_generation, placed_size);
+    if (!spawned.generation || (IsDeathmatch() && HasDmFlag(DMFLAG_NO_HEALTH))) {
         G_FreeEdict(self);
         return;
     }
 
+    const health_kind_t& kind = HEALTH_KINDS[spawned.generation - GENERATION_ULK1][spawned.size];
     self->model = kind.model;
-    self->count = IsTunableBonus(generation, size) ? IntOf(health_bonus_value) : kind.points;
+    self->count = IsTunableBonus(spawned.generation, spawned.size) ? IntOf(health_bonus_value) : kind.points;
     SpawnItem(self, &itemlist[ITEM_HEALTH]);
     if (!self->inuse) {
         return;

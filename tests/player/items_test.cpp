@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "core/g_cvars.h"
@@ -432,6 +433,86 @@ TEST_F(Items, AreReplacedOrRemovedByTheServersOptions) {
             matchers.push_back(HasSubstr(part + "/"));
         }
         EXPECT_THAT(models, ElementsAreArray(matchers));
+    }
+}
+
+// Each health item goes to the first forced class of its own list, and no further.
+TEST_F(Items, HealthGoesWhereTheFirstOfItsForcedClassesSendsIt) {
+    const dyxflags_t FORCED[] = {
+        DYXFLAG_FORCE_AXE,
+        DYXFLAG_FORCE_ZODIZ,
+        DYXFLAG_FORCE_DIVAR,
+        DYXFLAG_FORCE_AXE | DYXFLAG_FORCE_ZODIZ,
+        DYXFLAG_FORCE_AXE | DYXFLAG_FORCE_DIVAR,
+        DYXFLAG_FORCE_ZODIZ | DYXFLAG_FORCE_DIVAR,
+    };
+    // By a telling part of the model that lies there under each of the above; empty when the item is removed.
+    const std::pair<const char*, std::array<std::string, 6>> CASES[] = {
+        {"item_health",
+         {"ulk3health/small", "ulk2health/medium", "ulk1health/medium", "ulk3health/small", "ulk3health/small",
+          "ulk2health/medium"}},
+        {"item_health_small", {"", "ulk2health/small", "ulk1health/small", "", "", "ulk2health/small"}},
+        {"item_health_large",
+         {"ulk3health/large", "ulk2health/large", "ulk1health/large", "ulk3health/large", "ulk3health/large",
+          "ulk2health/large"}},
+        {"item_health_mega",
+         {"ulk3powerups/megahealth", "ulk2powerups/megasphere", "ulk1powerups/megahealth", "ulk3powerups/megahealth",
+          "ulk3powerups/megahealth", "ulk2powerups/megasphere"}},
+        {"item_ulk3_healthS",
+         {"ulk3health/small", "ulk2health/medium", "ulk1health/medium", "ulk2health/medium", "ulk1health/medium",
+          "ulk2health/medium"}},
+        {"item_ulk3_healthL",
+         {"ulk3health/large", "ulk2health/large", "ulk1health/large", "ulk2health/large", "ulk1health/large",
+          "ulk2health/large"}},
+        {"item_ulk3_megahealth",
+         {"ulk3powerups/megahealth", "ulk2powerups/megasphere", "ulk1powerups/megahealth", "ulk2powerups/megasphere",
+          "ulk1powerups/megahealth", "ulk2powerups/megasphere"}},
+        {"item_ulk2_healthM",
+         {"ulk3health/small", "ulk2health/medium", "ulk1health/medium", "ulk3health/small", "ulk3health/small",
+          "ulk1health/medium"}},
+        {"item_ulk2_healthS", {"", "ulk2health/small", "ulk1health/small", "", "", "ulk1health/small"}},
+        {"item_ulk2_healthL",
+         {"ulk3health/large", "ulk2health/large", "ulk1health/large", "ulk3health/large", "ulk3health/large",
+          "ulk1health/large"}},
+        {"item_ulk2_megahealth",
+         {"ulk3powerups/megahealth", "ulk2powerups/megasphere", "ulk1powerups/megahealth", "ulk3powerups/megahealth",
+          "ulk3powerups/megahealth", "ulk1powerups/megahealth"}},
+        {"item_ulk1_healthS",
+         {"ulk3health/small", "ulk2health/small", "ulk1health/small", "ulk2health/small", "ulk3health/small",
+          "ulk2health/small"}},
+        {"item_ulk1_healthM",
+         {"ulk3health/small", "ulk2health/medium", "ulk1health/medium", "ulk2health/medium", "ulk3health/small",
+          "ulk2health/medium"}},
+        {"item_ulk1_healthL",
+         {"ulk3health/large", "ulk2health/large", "ulk1health/large", "ulk2health/large", "ulk3health/large",
+          "ulk2health/large"}},
+        {"item_ulk1_megahealth",
+         {"ulk3powerups/megahealth", "ulk2powerups/megasphere", "ulk1powerups/megahealth", "ulk2powerups/megasphere",
+          "ulk3powerups/megahealth", "ulk2powerups/megasphere"}},
+    };
+    for (size_t forced = 0; forced < std::size(FORCED); forced++) {
+        Room room;
+        for (size_t i = 0; i < std::size(CASES); i++) {
+            room.Add(Entity(CASES[i].first)
+                         .At({float(i % 8) * 200 - 700, float(i / 8) * 200, 20})
+                         .Key("targetname", std::to_string(i)));
+        }
+        Start(Deathmatch().With("dyxflags", FORCED[forced]), room);
+        for (size_t i = 0; i < std::size(CASES); i++) {
+            const auto& [classname, expected] = CASES[i];
+            SCOPED_TRACE(std::string(classname) + " under dyxflags " + std::to_string(unsigned(FORCED[forced])));
+            const std::string name = std::to_string(i);
+            std::vector<const edict_t*> found;
+            for (const edict_t* item : EntitiesNamed(name.c_str())) {
+                found.push_back(item);
+            }
+            if (expected[forced].empty()) {
+                EXPECT_THAT(found, IsEmpty());
+            } else {
+                ASSERT_THAT(found, SizeIs(1));
+                EXPECT_THAT(ModelName(found[0]->s.modelindex), HasSubstr(expected[forced] + "/"));
+            }
+        }
     }
 }
 
