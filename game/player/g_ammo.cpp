@@ -36,8 +36,9 @@ pouch_t PouchFor(const edict_t* player, const gitem_t* ammo) {
     return POUCHES[ammo->tag];
 }
 
+// Only the limit itself is full: a count above it, which "give" can make, is cut back by the next box.
 bool IsFull(const edict_t* player, const pouch_t& pouch) {
-    return Inventory(player, pouch.slot) >= player->client->pers.*pouch.max;
+    return Inventory(player, pouch.slot) == player->client->pers.*pouch.max;
 }
 
 bool Fill(edict_t* player, const pouch_t& pouch, int count) {

@@ -232,6 +232,16 @@ TEST_F(Items, AmmunitionStopsAtTheLimitAndARefusalChangesNothing) {
     EXPECT_EQ(player->client->pers.max_rockets, 100);
 }
 
+TEST_F(Items, AmmunitionAboveTheLimitIsCutToItByTheNextBox) {
+    Lay(SinglePlayer(), CLASS_ZV, {"ammo_bullets", "ammo_rockets"});
+    Command(player, "give Bullets 250");  // "give" may go past the limit
+    Held(ITEM_ROCKETS) = 60;
+    VisitAll(2);
+    EXPECT_EQ(Held(ITEM_BULLETS), 200);
+    EXPECT_EQ(Held(ITEM_ROCKETS), 50);
+    EXPECT_EQ(Count("ammo_bullets") + Count("ammo_rockets"), 0);
+}
+
 TEST_F(Items, WithInfiniteAmmunitionAGrenadeBoxFillsThePouch) {
     Lay(Deathmatch().With("dmflags", DMFLAG_INFINITE_AMMO), CLASS_ZV, {});
     Held(ITEM_GRENADES) = 3;
