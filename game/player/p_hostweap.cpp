@@ -216,7 +216,12 @@ void Machinegun_Fire(edict_t* ent) {
     }
     gunframe = gunframe == FRAME_SECOND ? FRAME_FIRST : FRAME_SECOND;
 
-    Rattle(client);
+    // A fresh draw for each, in this order, and the pitch from the climb alone.
+    client->kick_origin.y = crandom() * 0.35f;
+    client->kick_origin.z = crandom() * 0.35f;
+    client->kick_angles[YAW] = crandom() * 0.7f;
+    client->kick_angles[ROLL] = crandom() * 0.7f;
+    client->kick_origin.x = crandom() * 0.35f;
     client->kick_angles[PITCH] = float(client->machinegun_shots) * -1.5f;
     if (!IsDeathmatch()) {
         client->machinegun_shots = std::min(client->machinegun_shots + 1, MOST_CLIMB);
