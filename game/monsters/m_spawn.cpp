@@ -224,7 +224,7 @@ void PrecacheMonster(const monster_kind_t& kind) {
 }
 
 bool SpawnMonster(edict_t* self, const monster_kind_t& kind) {
-    if (RemovedInDeathmatch(self)) {
+    if (!kind.registered_in_deathmatch && RemovedInDeathmatch(self)) {
         return false;
     }
     if (SpawnForcedTwin(self, kind)) {
@@ -252,7 +252,9 @@ bool SpawnMonster(edict_t* self, const monster_kind_t& kind) {
         Perform(self, kind.stand);
     }
 
-    kind.start(self);
+    if (!kind.start(self)) {
+        return false;
+    }
     self->s.skinnum = kind.skin;
     gi.linkentity(self);
     return true;

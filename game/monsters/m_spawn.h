@@ -39,6 +39,9 @@ struct monster_kind_t {
     entflags_t flags;
     aiflags_t aiflags;
     bool (*start)(edict_t* self) = walkmonster_start;
+    // Its start, not its spawn, removes it in deathmatch: by then its forced twin has taken over, or a deathmatch
+    // server has registered its sounds and models.
+    bool registered_in_deathmatch = false;
 
     animation_t first_move;  // without one, the stand operation chooses
     saved_ptr<think_fn, ROLE_STAND> stand;

@@ -82,6 +82,7 @@ constexpr monster_kind_t MUTANT = {
     .health = 60,
     .gib_health = -40,
     .mass = 80,
+    .registered_in_deathmatch = true,
     .stand = saved<ulk1mutant_stand>,
     .walk = saved<ulk1mutant_walk>,
     .run = saved<ulk1mutant_run>,

@@ -115,6 +115,7 @@ constexpr monster_kind_t IMP = {
     .health = 40,
     .gib_health = -40,
     .mass = 80,
+    .registered_in_deathmatch = true,
     .stand = saved<i_stand>,
     .walk = saved<i_walk>,
     .run = saved<i_run>,

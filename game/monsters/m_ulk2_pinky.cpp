@@ -86,6 +86,7 @@ constexpr monster_kind_t PINKY = {
     .health = 100,
     .gib_health = -50,
     .mass = 120,
+    .registered_in_deathmatch = true,
     .stand = saved<pinky_stand>,
     .walk = saved<pinky_walk>,
     .run = saved<pinky_run>,

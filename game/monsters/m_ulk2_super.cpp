@@ -162,6 +162,7 @@ constexpr monster_kind_t SUPER = {
     .gib_health = -666,
     .mass = 800,
     .flags = ENTFLAG_ULK2_HEAVY | ENTFLAG_NO_KNOCKBACK | ENTFLAG_LAVA_IMMUNE | ENTFLAG_SLIME_IMMUNE,
+    .registered_in_deathmatch = true,
     .stand = saved<cd_stand>,
     .walk = saved<cd_walk>,
     .run = saved<cd_run>,

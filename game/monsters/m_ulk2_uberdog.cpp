@@ -96,6 +96,7 @@ constexpr monster_kind_t UBERDOG = {
     .gib_health = -80,
     .mass = 600,
     .flags = ENTFLAG_ULK2_HEAVY | ENTFLAG_SLIME_IMMUNE,
+    .registered_in_deathmatch = true,
     .stand = saved<b_stand>,
     .walk = saved<b_walk>,
     .run = saved<b_run>,

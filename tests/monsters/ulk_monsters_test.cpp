@@ -1,4 +1,6 @@
 // What is peculiar to single monsters of the earlier generations.
+#include <algorithm>
+
 #include "player/g_itemlist.h"
 #include "tests/monsters/ulk_test.h"
 
@@ -344,6 +346,71 @@ TEST_F(UlkMonsters, ASeeThroughPinkyIsNothingElseWhenItStands) {
     pinky->s.effects |= EFFECT_FLIES;
     pinky->monsterinfo.stand(pinky);
     EXPECT_EQ(pinky->s.effects, EFFECT_TRANSLUCENT);
+}
+
+// Five are left to their start to remove in deathmatch, so the server has registered what they use by then; any twin
+// of a forced class takes over first. Every other monster goes before it registers anything.
+TEST_F(UlkMonsters, SomeRegisterTheirModelsAndSoundsBeforeDeathmatchRemovesThem) {
+    const auto registered = [&] {
+        std::vector<std::string> names;
+        for (int index = 1; !ModelName(index).empty(); index++) {
+            names.push_back(ModelName(index));
+        }
+        for (int index = 1; !SoundName(index).empty(); index++) {
+            names.push_back(SoundName(index));
+        }
+        return names;
+    };
+    const struct {
+        const char* monster;
+        unsigned forced;
+        std::vector<std::string> added;
+    } cases[] = {
+        {"monster_ulk1_mutant",
+         0,
+         {"models/monsters/ulk1/mutant/tris.md2", "ulk1monster/mutant/death.wav", "ulk1weapons/knifeair.wav",
+          "ulk1weapons/pshot.wav"}},
+        {"monster_ulk2_monkey",
+         0,
+         {"models/monsters/ulk2/monkey/tris.md2", "ulk2monster/monkey/dead1.wav", "ulk2monster/monkey/dead2.wav",
+          "ulk2monster/monkey/pain.wav", "ulk2monster/monkey/idle.wav", "ulk2monster/monkey/sight1.wav",
+          "ulk2monster/monkey/sight2.wav", "ulk2monster/monkey/attack1.wav"}},
+        {"monster_ulk2_pinky",
+         0,
+         {"models/monsters/ulk2/pinky/tris.md2", "ulk2monster/pinky/death.wav", "ulk2monster/pinky/attack.wav",
+          "ulk2monster/pinky/pain.wav", "ulk2monster/pinky/idle.wav", "ulk2monster/pinky/sight.wav"}},
+        {"monster_ulk2_uberdog",
+         0,
+         {"models/monsters/ulk2/cu/tris.md2", "ulk2monster/cu/pain.wav", "ulk2monster/cu/death.wav",
+          "ulk2monster/cu/sight.wav"}},
+        {"monster_ulk2_super",
+         DYXFLAG_FORCE_ZODIZ,
+         {"models/monsters/ulk2/super/tris.md2", "models/monsters/ulk2/super/weapon.md2", "ulk2monster/super/death.wav",
+          "ulk2monster/super/sight.wav", "boss3/step1.wav", "boss3/step2.wav"}},
+        {"monster_ulk1_mutant", DYXFLAG_FORCE_ZODIZ, {}},
+        {"monster_ulk2_pinky", DYXFLAG_FORCE_DIVAR, {}},
+        {"monster_ulk1_dog", 0, {}},
+        {"monster_ulk2_fatdude", 0, {}},
+        {"monster_ulk2_skeleton", 0, {}},
+        {"monster_ulk2_spider", 0, {}},
+        {"monster_supertank", DYXFLAG_FORCE_ZODIZ, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.monster << " forced " << c.forced);
+        const Mode mode = Deathmatch().With("dyxflags", c.forced);
+        Start(mode);
+        const std::vector<std::string> before = registered();
+        Start(mode, Room().Add(Monster(c.monster)));
+        std::vector<std::string> added;
+        for (const std::string& name : registered()) {
+            if (std::find(before.begin(), before.end(), name) == before.end()) {
+                added.push_back(name);
+            }
+        }
+        EXPECT_THAT(added, testing::UnorderedElementsAreArray(c.added));
+        EXPECT_EQ(Count(c.monster), 0);
+        EXPECT_EQ(level.total_monsters, 0);
+    }
 }
 
 class SkullSpawner : public UlkTest {
