@@ -119,8 +119,9 @@ void SP_func_conveyor(edict_t* self) {
         return;
     }
     SetDefault(self->speed, 100);
-    self->count = Truncate(self->speed);
+    // A belt that starts on keeps the `count` of its map for a restart.
     if (!(self->spawnflags & CONVEYOR_ON)) {
+        self->count = Truncate(self->speed);
         self->speed = 0;
     }
     self->use = saved<func_conveyor_use>;

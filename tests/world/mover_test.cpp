@@ -303,15 +303,21 @@ TEST_F(Machines, ATimerFiresAtItsIntervalWhileItIsOn) {
     EXPECT_THAT(ConsoleText(), HasSubstr("func_timer at (0 0 0) has random >= wait\n"));
 }
 
-TEST_F(Machines, OnlyAToggledConveyorStartsAgain) {
+TEST_F(Machines, OnlyAToggledConveyorStartsAgainAndOneThatStartedOnAtItsCount) {
     const struct {
-        int spawnflags;
+        int spawnflags, count;
         std::vector<float> speeds;
-    } cases[] = {{0, {0, 100, 0, 0}}, {1, {100, 0, 0, 0}}, {2, {0, 100, 0, 100}}, {3, {100, 0, 100, 0}}};
+    } cases[] = {
+        {0, 0, {0, 100, 0, 0}},    {1, 0, {100, 0, 0, 0}},       {1, 50, {100, 0, 0, 0}},
+        {2, 0, {0, 100, 0, 100}},  {2, 50, {0, 100, 0, 100}},  // one that starts off keeps its own speed
+        {3, 0, {100, 0, 0, 0, 0}}, {3, 50, {100, 0, 50, 0, 50}},
+    };
     for (const auto& c : cases) {
-        Start(SinglePlayer(), Room().Add(Entity("func_conveyor").Box({}, {64, 64, 8}).Key("spawnflags", c.spawnflags)));
+        const Entity conveyor =
+            Entity("func_conveyor").Box({}, {64, 64, 8}).Key("spawnflags", c.spawnflags).Key("count", c.count);
+        Start(SinglePlayer(), Room().Add(conveyor));
         for (const float speed : c.speeds) {
-            EXPECT_EQ(The("func_conveyor")->speed, speed) << c.spawnflags;
+            EXPECT_EQ(The("func_conveyor")->speed, speed) << c.spawnflags << " " << c.count;
             Use(The("func_conveyor"));
         }
     }
