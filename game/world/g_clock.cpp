@@ -51,16 +51,24 @@ void ResetClock(edict_t* self) {
     }
 }
 
+// Every field is two wide, and a blank where the tens of the minutes or the seconds stand becomes a nought. A first
+// field of three digits or more pushes the later ones along, and they keep their blank.
 clock_text_t func_clock_format_countdown(int seconds, int style) {
-    clock_text_t text;
+    constexpr size_t TENS_AT[] = {3, 6};
+    char text[CLOCK_MESSAGE_SIZE] = {};
     if (style == STYLE_HOURS) {
-        text.Appendf("%2i:%02i:%02i", seconds / 3600, seconds / 60 % 60, seconds % 60);
+        Com_sprintf(text, sizeof text, "%2i:%2i:%2i", seconds / 3600, seconds / 60 % 60, seconds % 60);
     } else if (style == STYLE_MINUTES) {
-        text.Appendf("%2i:%02i", seconds / 60, seconds % 60);
+        Com_sprintf(text, sizeof text, "%2i:%2i", seconds / 60, seconds % 60);
     } else {
-        text.Appendf("%2i", seconds);
+        Com_sprintf(text, sizeof text, "%2i", seconds);
     }
-    return text;
+    for (const size_t at : TENS_AT) {
+        if (text[at] == ' ') {
+            text[at] = '0';
+        }
+    }
+    return clock_text_t(text);
 }
 
 int SecondsOfDay() {

@@ -4,11 +4,11 @@ namespace {
 
 class Clocks : public WorldTest {
 protected:
-    // With a display of eight characters.
-    void StartWith(Entity clock) {
+    // With a display of so many characters.
+    void StartWith(Entity clock, size_t characters = 8) {
         Room room = Room().Add(clock.Key("target", "display").Key("pathtarget", "bell")).Add(Bell());
         room.Add(Entity("target_string").Key("targetname", "display").Key("team", "digits"));
-        for (int position = 1; position <= 8; position++) {
+        for (size_t position = 1; position <= characters; position++) {
             room.Add(Entity("target_character").Box({}, {8, 8, 8}).Key("team", "digits").Key("count", position));
         }
         Start(SinglePlayer(), room);
@@ -30,10 +30,18 @@ Entity Clock(int spawnflags, int count) {
 TEST_F(Clocks, ShowTheTimeInTheirStyle) {
     const struct {
         int style, count;
-        const char *first, *second;
-    } cases[] = {{0, 10, "10      ", " 9      "}, {1, 10, " 0:10   ", " 0:09   "}, {2, 3600, " 1:00:00", " 0:59:59"}};
+        std::string_view first, second;
+    } cases[] = {
+        {0, 10, "10      ", " 9      "},
+        {1, 10, " 0:10   ", " 0:09   "},
+        {2, 3600, " 1:00:00", " 0:59:59"},
+        // Where the first field is wider, the blanks of the others stay where they are.
+        {1, 6000, "100: 0", "99:59 "},
+        {1, 6005, "100: 5", "100: 4"},
+        {2, 360065, "100: 1: 5", "100: 1: 4"},
+    };
     for (const auto& c : cases) {
-        StartWith(Clock(2, c.count).Key("style", c.style));
+        StartWith(Clock(2, c.count).Key("style", c.style), c.first.size());
         Frames(8);
         EXPECT_EQ(Shown(), c.first);
         Frames(10);
