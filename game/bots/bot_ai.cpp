@@ -83,7 +83,7 @@ void BotAI_Think(edict_t* self) {
     usercmd_t cmd = {};
     if (self->deadflag) {
         // Only a fresh press brings a player back.
-        client->buttons = USERBUTTON_NONE;
+        client->buttons = CLIENTBUTTON_NONE;
         cmd.buttons = USERBUTTON_ATTACK;
     }
     if (self->state == BOTSTATE_WANDER && level.time > self->wander_timeout) {

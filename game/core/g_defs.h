@@ -46,6 +46,19 @@ enum entflags_t : uint32_t {
 };
 DYX_BIT_WORD(entflags_t);
 
+// A command's buttons, as a client record keeps them: the same bits in a word as wide as the saves hold.
+enum clientbuttons_t : uint32_t {
+    CLIENTBUTTON_NONE = USERBUTTON_NONE,
+    CLIENTBUTTON_ATTACK = USERBUTTON_ATTACK,
+    CLIENTBUTTON_USE = USERBUTTON_USE,
+    CLIENTBUTTON_ANY = USERBUTTON_ANY,
+};
+DYX_BIT_WORD(clientbuttons_t);
+
+constexpr clientbuttons_t ClientButtons(userbuttons_t buttons) {
+    return clientbuttons_t(+buttons);
+}
+
 enum takedamage_t : int32_t { DAMAGE_NO, DAMAGE_YES, DAMAGE_AIM };
 
 enum deadstate_t : int32_t { DEADSTATE_ALIVE, DEADSTATE_DEAD };

@@ -237,7 +237,7 @@ struct gclient_t : gclient_shared_t {
     qboolean showscores, showinventory, showhelp, showhelpicon;
 
     int ammo_index;
-    alignas(4) userbuttons_t buttons, oldbuttons, latched_buttons;
+    clientbuttons_t buttons, oldbuttons, latched_buttons;
     qboolean weapon_thunk;
     const gitem_t* newweapon;
 

@@ -204,7 +204,7 @@ void PullTowards(edict_t* player, const edict_t* hook) {
 
 void CTFWeapon_Grapple(edict_t* ent) {
     gclient_t* client = ent->client;
-    const bool holds_attack = client->buttons & USERBUTTON_ATTACK;
+    const bool holds_attack = client->buttons & CLIENTBUTTON_ATTACK;
     const auto is_hooked = [client] { return client->ctf_grapplestate != CTF_GRAPPLE_STATE_FLY; };
 
     if (client->ctf_grapple && holds_attack && client->weaponstate == WEAPON_FIRING) {

@@ -108,8 +108,8 @@ void ShakeView(edict_t* ent, float pitch, float most_roll) {
 
 bool TakeAttackPress(edict_t* ent) {
     gclient_t* client = ent->client;
-    const bool pressed = (client->buttons | client->latched_buttons) & USERBUTTON_ATTACK;
-    client->latched_buttons &= ~USERBUTTON_ATTACK;
+    const bool pressed = (client->buttons | client->latched_buttons) & CLIENTBUTTON_ATTACK;
+    client->latched_buttons &= ~CLIENTBUTTON_ATTACK;
     return pressed;
 }
 

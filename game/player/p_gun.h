@@ -74,7 +74,7 @@ int WithQuad(int amount);
 void ShakeView(edict_t* ent, float pitch, float most_roll);
 
 inline bool IsAttackHeld(const edict_t* ent) {
-    return ent->client->buttons & USERBUTTON_ATTACK;
+    return ent->client->buttons & CLIENTBUTTON_ATTACK;
 }
 
 // True when the button is down, or was tapped since the last call.

@@ -132,7 +132,8 @@ void MovePlayer(edict_t* ent, usercmd_t& cmd) {
     TouchWhatWasHit(ent, pm);
 }
 
-void LatchButtons(gclient_t* client, userbuttons_t buttons) {
+void LatchButtons(gclient_t* client, userbuttons_t command_buttons) {
+    const clientbuttons_t buttons = ClientButtons(command_buttons);
     client->oldbuttons = client->buttons;
     client->buttons = buttons;
     client->latched_buttons |= buttons & ~client->oldbuttons;
@@ -141,8 +142,8 @@ void LatchButtons(gclient_t* client, userbuttons_t buttons) {
 // Attack starts and stops the chase, and jump goes on to the next player.
 void RunSpectatorKeys(edict_t* ent, const usercmd_t& cmd) {
     gclient_t* client = ent->client;
-    if (client->latched_buttons & USERBUTTON_ATTACK) {
-        client->latched_buttons = USERBUTTON_NONE;
+    if (client->latched_buttons & CLIENTBUTTON_ATTACK) {
+        client->latched_buttons = CLIENTBUTTON_NONE;
         if (client->chase_target) {
             StopChase(client);
         } else {
@@ -169,9 +170,9 @@ bool CanRunWeapon(const edict_t* ent) {
 
 bool WantsRespawn(const gclient_t* client) {
     if (!IsDeathmatch()) {
-        return client->latched_buttons != USERBUTTON_NONE;
+        return client->latched_buttons != CLIENTBUTTON_NONE;
     }
-    return (client->latched_buttons & USERBUTTON_ATTACK) || HasDmFlag(DMFLAG_FORCE_RESPAWN);
+    return (client->latched_buttons & CLIENTBUTTON_ATTACK) || HasDmFlag(DMFLAG_FORCE_RESPAWN);
 }
 
 }  // namespace
@@ -202,7 +203,7 @@ void ClientThink(edict_t* ent, usercmd_t* ucmd) {
     ent->light_level = ucmd->lightlevel;
 
     // A shot does not wait for the next frame.
-    if ((client->latched_buttons & USERBUTTON_ATTACK) && CanRunWeapon(ent)) {
+    if ((client->latched_buttons & CLIENTBUTTON_ATTACK) && CanRunWeapon(ent)) {
         client->weapon_thunk = true;
         Think_Weapon(ent);
     }
@@ -237,7 +238,7 @@ void ClientBeginServerFrame(edict_t* ent) {
     if (ent->deadflag) {
         if (level.time > client->respawn_time && WantsRespawn(client)) {
             respawn(ent);
-            client->latched_buttons = USERBUTTON_NONE;
+            client->latched_buttons = CLIENTBUTTON_NONE;
         }
         return;
     }
@@ -245,7 +246,7 @@ void ClientBeginServerFrame(edict_t* ent) {
     if (const edict_t* marker = PlayerTrail_LastSpot(); marker && !visible(ent, marker)) {
         PlayerTrail_Add(ent->s.old_origin);
     }
-    client->latched_buttons = USERBUTTON_NONE;
+    client->latched_buttons = CLIENTBUTTON_NONE;
 }
 
 void TurnCommandAnglesTo(gclient_t* client, const vec3_t& view) {

@@ -87,7 +87,7 @@ bool NeedsUseKey(const edict_t* toucher) {
 bool PressesUseKey(const edict_t* player) {
     // A command's buttons are latched after its touches, and the frame may clear the latch before the next command.
     const gclient_t* client = player->client;
-    return (client->latched_buttons | (client->buttons & ~client->oldbuttons)) & USERBUTTON_USE;
+    return (client->latched_buttons | (client->buttons & ~client->oldbuttons)) & CLIENTBUTTON_USE;
 }
 
 void Crush(edict_t* mover, edict_t* victim, int damage) {
