@@ -8,7 +8,6 @@ namespace {
 constexpr float MAX_COORDINATE = 65536;
 constexpr size_t MAX_CUTS = 26;
 
-constexpr csurface_t PLAIN_SURFACE = {.name = "plain"};
 constexpr csurface_t SKY_SURFACE = {.name = "sky", .flags = SURFFLAG_SKY};
 
 struct Material {

@@ -10,6 +10,9 @@
 
 namespace host {
 
+// What a brush is made of when the map names no material.
+inline constexpr csurface_t PLAIN_SURFACE = {.name = "plain"};
+
 struct MapGeometry {
     Model world;
     std::map<std::string, Model, std::less<>> models;  // by name: "*1", "*2", ...

@@ -129,6 +129,21 @@ void Sweep::Clip(const Brush& brush, const Placement& placement, int slot) {
     Record(passage, brush.contents, brush.surface, slot);
 }
 
+void Sweep::ClipOutside(const Bounds& inside, contents_t contents, const csurface_t* surface) {
+    // Each side of the bounds has a half space beyond it, whose face looks back in.
+    for (const Plane& side : inside.Planes()) {
+        Passage passage;
+        if (!Cross(passage, {-side.normal, -side.dist})) {
+            continue;
+        }
+        if (!passage.starts_outside) {
+            Record(Passage{}, contents, surface, 0);  // neither leaves nor is left
+            return;
+        }
+        Record(passage, contents, surface, 0);
+    }
+}
+
 trace_t Sweep::Result() const {
     trace_t trace = trace_;
     trace.endpos = trace.fraction == 1 ? end_ : start_ + (end_ - start_) * trace.fraction;

@@ -20,6 +20,8 @@ public:
     // `slot` is the entity that the solid belongs to, 0 for the world.
     void Clip(const Bounds& box, contents_t contents, int slot);
     void Clip(const Brush& brush, const Placement& placement, int slot);
+    // Everything beyond `inside`, which belongs to the world. A move that begins out there never comes back in.
+    void ClipOutside(const Bounds& inside, contents_t contents, const csurface_t* surface);
 
     // Everything but `ent`, which Slot gives: the entity that the move began in, or else the one that stopped it.
     trace_t Result() const;

@@ -37,6 +37,7 @@ int Entities::SlotOf(const edict_t* ent) const {
 
 void World::Load(MapGeometry map, Entities entities) {
     map_ = std::move(map);
+    inside_ = map_.world.empty() ? std::nullopt : std::optional(BoundsOf(map_.world));
     entities_ = entities;
     const int count = static_cast<int>(map_.world.size());
     brushes_.Reset(count);
@@ -92,6 +93,9 @@ void World::Unlink(int slot) {
 trace_t World::Trace(const vec3_t& start, const Bounds& box, const vec3_t& end, const edict_t* ignore,
                      contents_t mask) const {
     Sweep sweep(start, box, end);
+    if (inside_ && (mask & CONTBIT_SOLID)) {
+        sweep.ClipOutside(*inside_, CONTBIT_SOLID, &PLAIN_SURFACE);
+    }
     const Placement unmoved(vec3_origin, vec3_origin);
     brushes_.Along(sweep.From(), sweep.Reached(), sweep.Reach(), [&](int id) {
         if (map_.world[id].contents & mask) {
@@ -131,7 +135,7 @@ trace_t World::Trace(const vec3_t& start, const Bounds& box, const vec3_t& end, 
 }
 
 contents_t World::PointContents(const vec3_t& point) const {
-    contents_t contents = CONTBIT_NONE;
+    contents_t contents = inside_ && !inside_->Holds(point) ? CONTBIT_SOLID : CONTBIT_NONE;
     const auto probe = [&](const Brush& brush, const vec3_t& at) {
         if (brush.Holds(at)) {
             contents |= brush.contents;

@@ -1,6 +1,7 @@
 // The collision world: the map's brushes and the linked entities.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,8 @@ public:
 
 private:
     MapGeometry map_;
+    // Beyond the bounds of the world's brushes all is solid, as outside a closed map. A world without brushes has none.
+    std::optional<Bounds> inside_;
     Entities entities_;
     Grid brushes_;
     // One for each way of being solid, so that a line of sight pays nothing for a crowd.

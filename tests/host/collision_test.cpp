@@ -68,6 +68,52 @@ TEST_F(Collision, TellsLeavingASolidFromStayingInIt) {
     EXPECT_TRUE(Near(Cube({0, 0, 50}, {0, 2000, 50}).endpos, {0, 1008, 50})) << "the next wall still stops it";
 }
 
+// Two walls in the open: the bounds of the world run from -200 to 200, -50 to 50 and 0 to 100.
+TEST_F(Collision, BeyondTheBoundsOfTheWorldsBrushesAllIsSolid) {
+    Start(Room::Empty().Box({-200, -50, 0}, {-100, 50, 100}).Box({100, -50, 0}, {200, 50, 100}));
+    const struct {
+        const char* what;
+        vec3_t from, to, extent, endpos, normal;
+        bool startsolid;
+    } leaving[] = {
+        {"a ray by a side", {0, 0, 50}, {0, 500, 50}, {}, {0, 49.96875f, 50}, {0, -1, 0}, false},
+        {"a box by the top", {0, 0, 50}, {0, 0, 500}, CUBE, {0, 0, 83.96875f}, {0, 0, -1}, false},
+        {"a ray out of a wall", {-150, 0, 50}, {-500, 0, 50}, {}, {-199.96875f, 0, 50}, {1, 0, 0}, true},
+    };
+    for (const auto& c : leaving) {
+        SCOPED_TRACE(c.what);
+        const vec3_t mins = -c.extent;
+        const trace_t trace = import.trace(c.from, &mins, &c.extent, c.to, nullptr, TRACEMASK_SHOT);
+        EXPECT_EQ(trace.endpos, c.endpos);
+        EXPECT_EQ(trace.plane.normal, c.normal);
+        EXPECT_EQ(trace.startsolid, c.startsolid);
+        EXPECT_FALSE(trace.allsolid);
+        EXPECT_EQ(trace.contents, CONTBIT_SOLID);
+        ASSERT_NE(trace.surface, nullptr);
+        EXPECT_STREQ(trace.surface->name, "plain");
+        EXPECT_EQ(trace.ent, Ent(0));
+    }
+    // Nothing comes back in from out there, and a box that pokes out is out.
+    for (const trace_t& beyond : {Ray({0, 500, 50}, {0, 0, 50}), Cube({0, 40, 50}, {0, 0, 50})}) {
+        EXPECT_TRUE(beyond.startsolid && beyond.allsolid);
+        EXPECT_EQ(beyond.fraction, 0);
+        EXPECT_EQ(beyond.contents, CONTBIT_SOLID);
+        EXPECT_EQ(beyond.ent, Ent(0));
+    }
+    EXPECT_EQ(Ray({-90, 0, 50}, {90, 0, 50}).fraction, 1) << "between the walls is still inside";
+    EXPECT_EQ(Ray({0, 0, 50}, {0, 500, 50}, TRACEMASK_LIQUID).fraction, 1);
+    EXPECT_FALSE(Ray({0, 500, 50}, {0, 0, 50}, TRACEMASK_LIQUID).startsolid);
+
+    EXPECT_EQ(import.pointcontents({0, 0, 50}), CONTBIT_NONE);
+    EXPECT_EQ(import.pointcontents({0, 60, 50}), CONTBIT_SOLID);
+    EXPECT_EQ(import.pointcontents({0, 0, 101}), CONTBIT_SOLID);
+    EXPECT_EQ(import.pointcontents({-201, 0, 50}), CONTBIT_SOLID);
+
+    Start(Room::Empty());
+    EXPECT_EQ(Ray({0, 0, 0}, {60000, 0, 0}).fraction, 1) << "a world without brushes has no outside";
+    EXPECT_EQ(import.pointcontents({60000, 0, 0}), CONTBIT_NONE);
+}
+
 TEST_F(Collision, EachMaterialHasItsContents) {
     const struct {
         const char* words;

@@ -428,8 +428,7 @@ protected:
 
 TEST_F(SkullSpawner, LaunchesSkullsThatHuntThePlayer) {
     // The last entity of the map, whose keys must not pass to the skull.
-    Begin(Room::Empty()
-              .Box({-512, -512, -16}, {512, 512, 0})
+    Begin(Room::Hall(512)
               .Add(Entity("info_player_start").At({300, 0, 24}))
               .Add(Monster(SPAWNER).Key("item", "ammo_shells")));
     TryToLaunch();

@@ -78,8 +78,8 @@ TEST_F(UlkShots, VanishSilentlyIntoTheSky) {
     }
 }
 
-// Out over the edge of a floor that has no walls, where there is nothing to hit. The fireballs go after 8000 / speed
-// whole seconds; the needle and the missile stay until the level ends.
+// Out over the edge of a floor, in a hall too large to cross in a minute, where there is nothing to hit. The fireballs
+// go after 8000 / speed whole seconds; the needle and the missile stay until the level ends.
 TEST_F(UlkShots, ThoseThatHitNothingLastAsLongAsTheirKindAllows) {
     const struct {
         const char* monster;
@@ -92,7 +92,7 @@ TEST_F(UlkShots, ThoseThatHitNothingLastAsLongAsTheirKindAllows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.monster);
-        Begin(Room::Empty()
+        Begin(Room::Hall(16384, -4096, 4096)
                   .Box({-512, -512, -16}, {512, 512, 0})
                   .Add(Entity("info_player_start").At({300, 0, 24}))
                   .Add(Monster(c.monster)));

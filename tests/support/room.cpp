@@ -8,7 +8,6 @@
 namespace {
 
 constexpr float HALF = 1024;
-constexpr float HEIGHT = 512;
 constexpr float WALL = 64;
 
 struct Spots {
@@ -60,23 +59,23 @@ Entity& Entity::Cut(const vec3_t& normal, float distance) {
 }
 
 Room::Room() {
-    Enclose(HALF);
+    Enclose(HALF, 0, CEILING);
 }
 
-Room Room::Hall(float half_width) {
+Room Room::Hall(float half_width, float floor, float ceiling) {
     Room room = Empty();
-    room.Enclose(half_width);
+    room.Enclose(half_width, floor, ceiling);
     return room;
 }
 
-void Room::Enclose(float half) {
+void Room::Enclose(float half, float floor, float ceiling) {
     const float out = half + WALL;
-    Box({-out, -out, -WALL}, {out, out, 0});
-    Box({-out, -out, HEIGHT}, {out, out, HEIGHT + WALL});
-    Box({-out, -out, 0}, {-half, out, HEIGHT});
-    Box({half, -out, 0}, {out, out, HEIGHT});
-    Box({-out, -out, 0}, {out, -half, HEIGHT});
-    Box({-out, half, 0}, {out, out, HEIGHT});
+    Box({-out, -out, floor - WALL}, {out, out, floor});
+    Box({-out, -out, ceiling}, {out, out, ceiling + WALL});
+    Box({-out, -out, floor}, {-half, out, ceiling});
+    Box({half, -out, floor}, {out, out, ceiling});
+    Box({-out, -out, floor}, {out, -half, ceiling});
+    Box({-out, half, floor}, {out, out, ceiling});
 }
 
 Room Room::Empty() {

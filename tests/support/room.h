@@ -39,11 +39,13 @@ private:
 // none of that class itself. Entities spawn in the order added, before the start spots.
 class Room {
 public:
+    static constexpr float CEILING = 512;
+
     Room();
     // Only a worldspawn: no brushes and no start spots.
     static Room Empty();
-    // A closed room of another width, without start spots.
-    static Room Hall(float half_width);
+    // A closed room of another width, without start spots; its floor and ceiling may lie elsewhere too.
+    static Room Hall(float half_width, float floor = 0, float ceiling = CEILING);
 
     Room& Add(const Entity& entity);
     // The world's brushes and keys, as for an Entity.
@@ -55,7 +57,7 @@ public:
     std::string Text() const;
 
 private:
-    void Enclose(float half);
+    void Enclose(float half, float floor, float ceiling);
 
     Entity world_{"worldspawn"};
     std::vector<Entity> entities_;
