@@ -278,11 +278,6 @@ void zink_raygunshot_touch(edict_t* self, edict_t* other, const cplane_t& plane,
 }
 
 void zink_raygunshot_think(edict_t* self) {
-    // A shot from a muzzle that pokes into a wall leaves the map and would fly for ever.
-    if (level.time > self->timestamp) {
-        G_FreeEdict(self);
-        return;
-    }
     self->s.frame = (self->s.frame + 1) % 3;
     self->nextthink = level.time + FRAMETIME;
 }
@@ -331,7 +326,5 @@ void w_fire_flame(edict_t* self, const vec3_t& start, const vec3_t& dir, int dam
 }
 
 void zink_fire_raygunshot(edict_t* self, const vec3_t& start, const vec3_t& dir, int damage, int speed) {
-    if (edict_t* shot = LaunchProjectile(RAY, {self, start, dir, speed, damage})) {
-        shot->timestamp = level.time + FlightTime(speed);
-    }
+    LaunchProjectile(RAY, {self, start, dir, speed, damage});
 }

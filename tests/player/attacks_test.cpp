@@ -42,14 +42,37 @@ const launcher_t LAUNCHERS[] = {
     {"raygunshot", [](edict_t* self, int speed) { zink_fire_raygunshot(self, MUZZLE, EAST, 10, speed); }},
 };
 
-TEST_F(Attacks, ProjectilesThatLeaveTheMapAreFreedInTheEnd) {
+// The muzzle lies in the wall of a narrow hall, whose outer face is the edge of the world.
+TEST_F(Attacks, ProjectilesFromAMuzzleInTheOuterWallStopAtTheEdgeOfTheWorld) {
+    constexpr float EDGE = 20 + 64;
     for (const auto& [classname, fire] : LAUNCHERS) {
         SCOPED_TRACE(classname);
-        fire(StartWithShooter(Room()), 500);
-        Find(classname)->s.origin = {2000, 0, 0};
-        Frames(200);
+        fire(StartWithShooter(Room::Hall(20).Add(Entity("info_player_deathmatch").At(STAND))), 500);
+        for (int frame = 0; frame < 40; ++frame) {
+            Frames();
+            for (const edict_t* shot : FindAll(classname)) {
+                ASSERT_LE(shot->s.origin.x, EDGE) << frame;
+            }
+        }
         EXPECT_EQ(Count(classname), 0);
     }
+}
+
+// At 400 units a second the shot needs 22 s to cross the hall; one with a lifetime would be gone after 20.
+TEST_F(Attacks, ARaygunShotFliesAcrossALargeMapUntilItTouchesSomething) {
+    edict_t* player = StartWithShooter(Room::Hall(9000).Add(Entity("info_player_deathmatch").At(STAND)));
+    const edict_t* far_away = Dummy({8800, 0, 40});
+    zink_fire_raygunshot(player, MUZZLE, EAST, 10, 400);
+    const edict_t* shot = The("raygunshot");
+    Frames(210);
+    EXPECT_EQ(ModelName(shot->s.modelindex), "models/proj/beam/tris.md2");
+    EXPECT_GT(shot->s.origin.x, 8000);
+    EXPECT_THAT(Hits(far_away), IsEmpty());
+
+    EXPECT_NEAR(FramesUntil([&] { return !Hits(far_away).empty(); }), 9, 1);
+    EXPECT_THAT(Hits(far_away), ElementsAre(10));
+    EXPECT_EQ(ModelName(shot->s.modelindex), "sprites/raygun.sp2");
+    EXPECT_NEAR(shot->s.origin.x, 8784, 1);
 }
 
 TEST_F(Attacks, ProjectilesVanishSilentlyInTheSkyAndSurviveASpeedOfZero) {
