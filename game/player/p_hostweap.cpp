@@ -182,10 +182,14 @@ void RunDry(edict_t* ent) {
     NoAmmoWeaponChange(ent);
 }
 
+// How far a rattling gun shakes the view: its place in units, its angles in degrees.
+constexpr float RATTLE_SHIFT = 0.35f;
+constexpr float RATTLE_TURN = 0.7f;
+
 void Rattle(gclient_t* client) {
     for (int axis = 0; axis < 3; axis++) {
-        client->kick_origin[axis] = crandom() * 0.35f;
-        client->kick_angles[axis] = crandom() * 0.7f;
+        client->kick_origin[axis] = crandom() * RATTLE_SHIFT;
+        client->kick_angles[axis] = crandom() * RATTLE_TURN;
     }
 }
 
@@ -217,11 +221,11 @@ void Machinegun_Fire(edict_t* ent) {
     gunframe = gunframe == FRAME_SECOND ? FRAME_FIRST : FRAME_SECOND;
 
     // A fresh draw for each, in this order, and the pitch from the climb alone.
-    client->kick_origin.y = crandom() * 0.35f;
-    client->kick_origin.z = crandom() * 0.35f;
-    client->kick_angles[YAW] = crandom() * 0.7f;
-    client->kick_angles[ROLL] = crandom() * 0.7f;
-    client->kick_origin.x = crandom() * 0.35f;
+    client->kick_origin.y = crandom() * RATTLE_SHIFT;
+    client->kick_origin.z = crandom() * RATTLE_SHIFT;
+    client->kick_angles[YAW] = crandom() * RATTLE_TURN;
+    client->kick_angles[ROLL] = crandom() * RATTLE_TURN;
+    client->kick_origin.x = crandom() * RATTLE_SHIFT;
     client->kick_angles[PITCH] = float(client->machinegun_shots) * -1.5f;
     if (!IsDeathmatch()) {
         client->machinegun_shots = std::min(client->machinegun_shots + 1, MOST_CLIMB);

@@ -456,50 +456,30 @@ TEST_F(Items, HealthGoesWhereTheFirstOfItsForcedClassesSendsIt) {
         DYXFLAG_FORCE_AXE | DYXFLAG_FORCE_DIVAR,
         DYXFLAG_FORCE_ZODIZ | DYXFLAG_FORCE_DIVAR,
     };
-    // By a telling part of the model that lies there under each of the above; empty when the item is removed.
+    // By a telling part of the model that lies there under each of the above.
+    const std::string GONE, W_S = "ulk1health/small", W_M = "ulk1health/medium", W_L = "ulk1health/large",
+                            W_MEGA = "ulk1powerups/megahealth", D_S = "ulk2health/small", D_M = "ulk2health/medium",
+                            D_L = "ulk2health/large", D_MEGA = "ulk2powerups/megasphere", ZW_M = "ulk3health/small",
+                            ZW_L = "ulk3health/large", ZW_MEGA = "ulk3powerups/megahealth";
+    // clang-format off
     const std::pair<const char*, std::array<std::string, 6>> CASES[] = {
-        {"item_health",
-         {"ulk3health/small", "ulk2health/medium", "ulk1health/medium", "ulk3health/small", "ulk3health/small",
-          "ulk2health/medium"}},
-        {"item_health_small", {"", "ulk2health/small", "ulk1health/small", "", "", "ulk2health/small"}},
-        {"item_health_large",
-         {"ulk3health/large", "ulk2health/large", "ulk1health/large", "ulk3health/large", "ulk3health/large",
-          "ulk2health/large"}},
-        {"item_health_mega",
-         {"ulk3powerups/megahealth", "ulk2powerups/megasphere", "ulk1powerups/megahealth", "ulk3powerups/megahealth",
-          "ulk3powerups/megahealth", "ulk2powerups/megasphere"}},
-        {"item_ulk3_healthS",
-         {"ulk3health/small", "ulk2health/medium", "ulk1health/medium", "ulk2health/medium", "ulk1health/medium",
-          "ulk2health/medium"}},
-        {"item_ulk3_healthL",
-         {"ulk3health/large", "ulk2health/large", "ulk1health/large", "ulk2health/large", "ulk1health/large",
-          "ulk2health/large"}},
-        {"item_ulk3_megahealth",
-         {"ulk3powerups/megahealth", "ulk2powerups/megasphere", "ulk1powerups/megahealth", "ulk2powerups/megasphere",
-          "ulk1powerups/megahealth", "ulk2powerups/megasphere"}},
-        {"item_ulk2_healthM",
-         {"ulk3health/small", "ulk2health/medium", "ulk1health/medium", "ulk3health/small", "ulk3health/small",
-          "ulk1health/medium"}},
-        {"item_ulk2_healthS", {"", "ulk2health/small", "ulk1health/small", "", "", "ulk1health/small"}},
-        {"item_ulk2_healthL",
-         {"ulk3health/large", "ulk2health/large", "ulk1health/large", "ulk3health/large", "ulk3health/large",
-          "ulk1health/large"}},
-        {"item_ulk2_megahealth",
-         {"ulk3powerups/megahealth", "ulk2powerups/megasphere", "ulk1powerups/megahealth", "ulk3powerups/megahealth",
-          "ulk3powerups/megahealth", "ulk1powerups/megahealth"}},
-        {"item_ulk1_healthS",
-         {"ulk3health/small", "ulk2health/small", "ulk1health/small", "ulk2health/small", "ulk3health/small",
-          "ulk2health/small"}},
-        {"item_ulk1_healthM",
-         {"ulk3health/small", "ulk2health/medium", "ulk1health/medium", "ulk2health/medium", "ulk3health/small",
-          "ulk2health/medium"}},
-        {"item_ulk1_healthL",
-         {"ulk3health/large", "ulk2health/large", "ulk1health/large", "ulk2health/large", "ulk3health/large",
-          "ulk2health/large"}},
-        {"item_ulk1_megahealth",
-         {"ulk3powerups/megahealth", "ulk2powerups/megasphere", "ulk1powerups/megahealth", "ulk2powerups/megasphere",
-          "ulk3powerups/megahealth", "ulk2powerups/megasphere"}},
+        {"item_health",          {ZW_M,    D_M,    W_M,    ZW_M,    ZW_M,    D_M}},
+        {"item_health_small",    {GONE,    D_S,    W_S,    GONE,    GONE,    D_S}},
+        {"item_health_large",    {ZW_L,    D_L,    W_L,    ZW_L,    ZW_L,    D_L}},
+        {"item_health_mega",     {ZW_MEGA, D_MEGA, W_MEGA, ZW_MEGA, ZW_MEGA, D_MEGA}},
+        {"item_ulk3_healthS",    {ZW_M,    D_M,    W_M,    D_M,     W_M,     D_M}},
+        {"item_ulk3_healthL",    {ZW_L,    D_L,    W_L,    D_L,     W_L,     D_L}},
+        {"item_ulk3_megahealth", {ZW_MEGA, D_MEGA, W_MEGA, D_MEGA,  W_MEGA,  D_MEGA}},
+        {"item_ulk2_healthM",    {ZW_M,    D_M,    W_M,    ZW_M,    ZW_M,    W_M}},
+        {"item_ulk2_healthS",    {GONE,    D_S,    W_S,    GONE,    GONE,    W_S}},
+        {"item_ulk2_healthL",    {ZW_L,    D_L,    W_L,    ZW_L,    ZW_L,    W_L}},
+        {"item_ulk2_megahealth", {ZW_MEGA, D_MEGA, W_MEGA, ZW_MEGA, ZW_MEGA, W_MEGA}},
+        {"item_ulk1_healthS",    {ZW_M,    D_S,    W_S,    D_S,     ZW_M,    D_S}},
+        {"item_ulk1_healthM",    {ZW_M,    D_M,    W_M,    D_M,     ZW_M,    D_M}},
+        {"item_ulk1_healthL",    {ZW_L,    D_L,    W_L,    D_L,     ZW_L,    D_L}},
+        {"item_ulk1_megahealth", {ZW_MEGA, D_MEGA, W_MEGA, D_MEGA,  ZW_MEGA, D_MEGA}},
     };
+    // clang-format on
     for (size_t forced = 0; forced < std::size(FORCED); forced++) {
         Room room;
         for (size_t i = 0; i < std::size(CASES); i++) {
@@ -516,7 +496,7 @@ TEST_F(Items, HealthGoesWhereTheFirstOfItsForcedClassesSendsIt) {
             for (const edict_t* item : EntitiesNamed(name.c_str())) {
                 found.push_back(item);
             }
-            if (expected[forced].empty()) {
+            if (expected[forced] == GONE) {
                 EXPECT_THAT(found, IsEmpty());
             } else {
                 ASSERT_THAT(found, SizeIs(1));
